@@ -7,7 +7,7 @@
 // Written out in full once, as a player sees it in a saved transcript: the
 // intro, one count screen, the final statement of a game with no crates.
 TEST(Hra, ZeroAtTheFirstPrompt) {
-  Beh beh = Spustit({CestaKeHre()}, "\n0\n\n\n");
+  Beh beh = Spustit("\n0\n\n\n");
   ASSERT_TRUE(beh.vcas);
   EXPECT_EQ(beh.stav, 0);
   EXPECT_EQ(beh.vystup,
@@ -81,35 +81,37 @@ void PrintTo(const Pripad& p, std::ostream* os) { *os << p.nazev; }
 class Hry : public testing::TestWithParam<Pripad> {};
 
 TEST_P(Hry, WholeTranscript) {
-  Prepis ocekavany(HodyTetoPlatformy(kCas));
-  ocekavany.Uvod();
-  GetParam().obrazovky(ocekavany);
-
-  Beh beh = Spustit(HraSeStojicimCasem(), GetParam().vstup);
+  Beh beh = Spustit(GetParam().vstup);
   ASSERT_TRUE(beh.vcas) << "the game did not end";
   EXPECT_EQ(beh.stav, 0);
-  EXPECT_EQ(beh.vystup, ocekavany.Text());
+  EXPECT_EQ(beh.vystup, Ocekavany(beh, GetParam().obrazovky));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hra, Hry, testing::ValuesIn(kPripady),
                          [](const auto& p) { return p.param.nazev; });
 
-// The rolls come from the clock: games started in one second are the same
-// game, games started in other seconds are other games.
+// The rolls come from the clock: a game shows the rolls of the second it
+// was started in, another second gives another game, and two games started
+// in the same second are the same game.
 TEST(Hra, SeededFromTheClock) {
+  auto obrazovky = [](Prepis& p) { p.Zadani().Otevreni(400).Zadani().Konec(); };
   const std::string vstup = "\n400\n\n\n0\n\n";
-  auto hra = [&](const char* cas) {
-    return Spustit({"faketime", cas, CestaKeHre()}, vstup).vystup;
-  };
-  auto ocekavana = [&](unsigned seminko) {
-    Prepis p(HodyTetoPlatformy(seminko));
-    return p.Uvod().Zadani().Otevreni(400).Zadani().Konec().Text();
-  };
-  // The clock runs on from the time given; a game takes far less than a
-  // second.
-  std::string prvni = hra("2026-01-01 12:00:00");
-  EXPECT_EQ(prvni, ocekavana(kCas));
-  EXPECT_EQ(hra("2026-01-01 12:00:00"), prvni);
-  EXPECT_EQ(hra("2026-01-01 12:00:07"), ocekavana(kCas + 7));
-  EXPECT_NE(ocekavana(kCas + 7), prvni);
+  Beh prvni = Spustit(vstup);
+  EXPECT_EQ(prvni.vystup, Ocekavany(prvni, obrazovky));
+
+  Prepis dalsiSekunda(Hody(static_cast<unsigned>(prvni.po + 1)));
+  obrazovky(dalsiSekunda.Uvod());
+  EXPECT_NE(dalsiSekunda.Text(), prvni.vystup);
+
+  // A game takes far less than a second: a few tries find two that ran
+  // within one.
+  for (int pokus = 0; pokus < 5; pokus++) {
+    Beh a = Spustit(vstup);
+    Beh b = Spustit(vstup);
+    if (a.od == b.po) {
+      EXPECT_EQ(a.vystup, b.vystup);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no two games ran within one second";
 }

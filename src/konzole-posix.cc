@@ -70,7 +70,7 @@ void ZobrazitBarvu(int barva) {
   *dalsi++ = char('0' + pozadi / 10 % 10);
   *dalsi++ = char('0' + pozadi % 10);
   *dalsi++ = 'm';
-  NapsatBajty(sekvence, dalsi - sekvence);
+  NapsatBajty(sekvence, static_cast<size_t>(dalsi - sekvence));
 }
 
 void VycistitObrazovku() {
@@ -86,7 +86,7 @@ void ZapsatVystup(const char* text, size_t delka) {
     ssize_t zapsano = write(STDOUT_FILENO, text, delka);
     if (zapsano > 0) {
       text += zapsano;
-      delka -= zapsano;
+      delka -= static_cast<size_t>(zapsano);
     } else if (zapsano < 0 && errno == EAGAIN) {
       // Someone left standard output non-blocking: wait until it takes more.
       pollfd cekani = {STDOUT_FILENO, POLLOUT, 0};
@@ -102,7 +102,7 @@ size_t CistVstup(char* kam, size_t kolik) {
   for (;;) {
     ssize_t precteno = read(STDIN_FILENO, kam, kolik);
     if (precteno >= 0)
-      return precteno;
+      return static_cast<size_t>(precteno);
     if (errno == EAGAIN) {
       pollfd cekani = {STDIN_FILENO, POLLIN, 0};
       poll(&cekani, 1, -1);

@@ -27,14 +27,14 @@ void NapsatDlouhe(const char* text, size_t delka) {
 static void NapsatCislo(int64_t cislo) {
   char znaky[24];
   char* konec = std::to_chars(znaky, znaky + sizeof znaky, cislo).ptr;
-  NapsatBajty(znaky, konec - znaky);
+  NapsatBajty(znaky, static_cast<size_t>(konec - znaky));
 }
 
 static void NapsatCastku(double castka) {
   char
       znaky[400];  // %.2f of the largest double has 309 digits before the point
   int delka = std::snprintf(znaky, sizeof znaky, "%.2f", castka);
-  NapsatBajty(znaky, delka);
+  NapsatBajty(znaky, static_cast<size_t>(delka));
 }
 
 void Napsat(const char* text, std::initializer_list<int64_t> cisla,
@@ -50,7 +50,8 @@ void Napsat(const char* text, std::initializer_list<int64_t> cisla,
       text += 4;
     } else {
       const char* pole = std::strchr(text + 1, '%');
-      size_t delka = pole ? pole - text : std::strlen(text);
+      size_t delka =
+          pole ? static_cast<size_t>(pole - text) : std::strlen(text);
       NapsatBajty(text, delka);
       text += delka;
     }
@@ -67,12 +68,12 @@ CislovanyText::CislovanyText(const char* text) {
 void CislovanyText::Nastavit(int64_t cislo) {
   char cislice[kKonecCisla];
   char* konec = std::to_chars(cislice, cislice + sizeof cislice, cislo).ptr;
-  size_t pocet = konec - cislice;
+  size_t pocet = static_cast<size_t>(konec - cislice);
   zacatek_ = kKonecCisla - pocet;
   std::memcpy(znaky_ + zacatek_, cislice, pocet);
   delka_ = pocet + zaCislem_;
   posledni_ = konec[-1];
-  // Past INT64_MAX this wraps to a negative number, which never counts up.
+  // After INT64_MAX this wraps to a negative number, which never counts up.
   dalsi_ = static_cast<int64_t>(static_cast<uint64_t>(cislo) + 1);
 }
 
@@ -97,14 +98,14 @@ void CislovanyText::Napsat(int64_t cislo) {
       posledni_++;
     else
       PrenestDesitku();
-    dalsi_++;
+    dalsi_ = static_cast<int64_t>(static_cast<uint64_t>(dalsi_) + 1);
   } else if (cislo >= 0) {
     Nastavit(cislo);
   } else {
     char text[kKonecCisla + kKratkyText];
     char* konec = std::to_chars(text, text + kKonecCisla, cislo).ptr;
     std::memcpy(konec, znaky_ + kKonecCisla, zaCislem_);
-    NapsatBajty(text, konec - text + zaCislem_);
+    NapsatBajty(text, static_cast<size_t>(konec - text) + zaCislem_);
     return;  // the digits stay as they were, for the number after them
   }
 

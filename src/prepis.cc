@@ -8,11 +8,6 @@
 static const char kBanner[] = "\n\n======TRUHLOVYPRASKOVAC!======\n\n";
 static const char kCara[] = "\n==============================\n\n";
 
-std::function<int()> HodyTetoPlatformy(unsigned seminko) {
-  std::srand(seminko);
-  return [] { return std::rand() % 10000; };
-}
-
 // Written out from the texts, not from the game's helpers, so that a fault
 // in those shows here.
 static std::string Tvar(int64_t pocet, const char* jedna, const char* dve,

@@ -27,6 +27,3 @@ class Prepis {
   int64_t otevreno_ = 0;
   int64_t celkem_[4] = {};
 };
-
-// The rolls of a game seeded with `seminko` on this platform's generator.
-std::function<int()> HodyTetoPlatformy(unsigned seminko);

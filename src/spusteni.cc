@@ -9,14 +9,64 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-std::string CestaKeHre() {
+#include "prepis.h"
+
+static std::string CestaKeHre() {
   const char* jina = std::getenv("TRUHLOVYPRASKOVAC");
   return jina && *jina ? jina : HRA;
 }
 
-std::vector<std::string> HraSeStojicimCasem() {
-  return {"faketime", "-f", "2026-01-01 12:00:00", CestaKeHre()};
+bool HraProWindows() {
+  std::string cesta = CestaKeHre();
+  return cesta.size() > 4 && cesta.compare(cesta.size() - 4, 4, ".exe") == 0;
+}
+
+std::vector<std::string> Hra() {
+  if (HraProWindows())
+    return {"/usr/lib/wine/wine64", CestaKeHre()};
+  return {CestaKeHre()};
+}
+
+std::function<int()> Hody(unsigned seminko) {
+  if (HraProWindows()) {
+    // The Windows C library's generator: 15-bit values of a linear
+    // congruential sequence.
+    return [stav = seminko]() mutable {
+      stav = stav * 214013u + 2531011u;
+      return static_cast<int>((stav >> 16) & 0x7fff) % 10000;
+    };
+  }
+  std::srand(seminko);
+  return [] { return std::rand() % 10000; };
+}
+
+std::string Ocekavany(const Beh& beh,
+                      const std::function<void(Prepis&)>& obrazovky) {
+  std::string prvni;
+  for (std::time_t sekunda = beh.od; sekunda <= beh.po; sekunda++) {
+    Prepis prepis(Hody(static_cast<unsigned>(sekunda)));
+    prepis.Uvod();
+    obrazovky(prepis);
+    if (prepis.Text() == beh.vystup)
+      return prepis.Text();
+    if (sekunda == beh.od)
+      prvni = prepis.Text();
+  }
+  return prvni;
+}
+
+// Windows writes its line ends as CR LF to a pipe; the transcript is
+// compared with plain ones.
+static void NaUnixoveKonceRadku(std::string& text) {
+  size_t kam = 0;
+  for (size_t i = 0; i < text.size(); i++) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+      continue;
+    text[kam++] = text[i];
+  }
+  text.resize(kam);
 }
 
 // Everything the child does between fork and exec, with plain system calls.
@@ -35,9 +85,8 @@ std::vector<std::string> HraSeStojicimCasem() {
   _exit(127);
 }
 
-Beh Spustit(std::vector<std::string> prikaz, std::string vstup) {
+Beh Spustit(std::string vstup) {
   Spusteni s;
-  s.prikaz = std::move(prikaz);
   s.vstup = std::move(vstup);
   return Spustit(s);
 }
@@ -60,11 +109,13 @@ Beh Spustit(const Spusteni& s) {
     roura[0] = -1;
   }
 
+  std::vector<std::string> prikaz = s.prikaz.empty() ? Hra() : s.prikaz;
   std::vector<char*> argv;
-  for (const std::string& slovo : s.prikaz)
+  for (const std::string& slovo : prikaz)
     argv.push_back(const_cast<char*>(slovo.c_str()));
   argv.push_back(nullptr);
 
+  beh.od = std::time(nullptr);
   pid_t pid = fork();
   if (pid == 0)
     Dite(s, vstup, vystup, argv.data());
@@ -105,6 +156,9 @@ Beh Spustit(const Spusteni& s) {
     }
     usleep(1000);
   }
+  beh.po = std::time(nullptr);
+  if (HraProWindows())
+    NaUnixoveKonceRadku(beh.vystup);
   if (!beh.vcas)
     return beh;
   if (WIFEXITED(stav))

@@ -3,11 +3,15 @@
 // a game that never ends fails its test instead of hanging the run.
 #pragma once
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
+class Prepis;
+
 struct Spusteni {
-  std::vector<std::string> prikaz;
+  std::vector<std::string> prikaz;     // the game under test, unless given
   std::string vstup;                   // what standard input holds
   const char* vstupZ = nullptr;        // or a file to read instead (/dev/null)
   bool bezVstupu = false;              // or standard input closed
@@ -19,19 +23,30 @@ struct Spusteni {
 };
 
 struct Beh {
-  std::string vystup;
-  bool vcas = false;  // ended within the limit (else it was killed)
-  int stav = -1;      // exit status, when it exited
-  int signal = 0;     // the signal that ended it, when one did
+  std::string vystup;  // Windows line ends are read as plain ones
+  bool vcas = false;   // ended within the limit (else it was killed)
+  int stav = -1;       // exit status, when it exited
+  int signal = 0;      // the signal that ended it, when one did
+  // The seconds of the clock the run spanned: the game seeded its rolls
+  // with one of them.
+  std::time_t od = 0, po = 0;
 };
 
 Beh Spustit(const Spusteni& spusteni);
-Beh Spustit(std::vector<std::string> prikaz, std::string vstup);
+Beh Spustit(std::string vstup);
 
-// The game run with its clock held at 2026-01-01 12:00:00 UTC, so that its
-// rolls are known: srand(kCas) and rand() give them.
-constexpr unsigned kCas = 1767268800;
-std::vector<std::string> HraSeStojicimCasem();
+// The command that runs the game under test: the built game, or the
+// Windows build under Wine when TRUHLOVYPRASKOVAC names an .exe.
+std::vector<std::string> Hra();
+bool HraProWindows();
 
-// The built game, or what runs it (an emulator, a faketime wrapper).
-std::string CestaKeHre();
+// The rolls of a game seeded with `seminko`, drawn as the game under test
+// draws them: the C library's rand here, the Windows one for the .exe.
+std::function<int()> Hody(unsigned seminko);
+
+// The transcript the game must have written in `beh`: the screens of
+// `obrazovky` with the rolls of the second it was seeded with. That second
+// is found from the transcript: of the seconds the run spanned, the one
+// whose screens it shows, else the first.
+std::string Ocekavany(const Beh& beh,
+                      const std::function<void(Prepis&)>& obrazovky);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 #include "prepis.h"
 #include "spusteni.h"
@@ -22,6 +23,7 @@ struct Terminal {
   pid_t pid = -1;
   int pty = -1;
   std::string obrazovka;
+  std::time_t od = std::time(nullptr), po = 0;  // the seconds it ran in
 
   explicit Terminal(std::vector<std::string> prikaz) {
     termios nastaveni{};
@@ -82,6 +84,7 @@ struct Terminal {
   int Konec() {
     int stav = 0;
     waitpid(pid, &stav, 0);
+    po = std::time(nullptr);
     pid = -1;
     return stav;
   }
@@ -101,7 +104,7 @@ const char kSmazat[] = "\x1b[H\x1b[2J\x1b[3J";
 }  // namespace
 
 TEST(Terminal, TierWordsInTheirColours) {
-  Terminal terminal(HraSeStojicimCasem());
+  Terminal terminal(Hra());
   ASSERT_GT(terminal.pid, 0);
   terminal.Napsat("\n2000\n\n\n0\n\n");
   ASSERT_TRUE(terminal.Cist());
@@ -115,20 +118,25 @@ TEST(Terminal, TierWordsInTheirColours) {
                                        "\x1b[35;40m", "\x1b[33;40m"};
   static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
                                        "legendarni!"};
-  std::function<int()> hod = HodyTetoPlatformy(kCas);
-  std::string radky;
-  int urovni[4] = {};
-  for (int n = 1; n <= 2000; n++) {
-    int h = hod();
-    int u = h < 8000 ? 0 : h < 9575 ? 1 : h < 9975 ? 2 : 3;
-    urovni[u]++;
-    radky += (n > 1 ? kBila : "") + std::to_string(n) + ". bedna -> " +
-             kBarvy[u] + kSlova[u] + "\r\n";
+  // The rolls are those of one of the seconds the game ran in.
+  bool nalezeno = false;
+  for (std::time_t sekunda = terminal.od; sekunda <= terminal.po; sekunda++) {
+    std::function<int()> hod = Hody(static_cast<unsigned>(sekunda));
+    std::string radky;
+    int urovni[4] = {};
+    for (int n = 1; n <= 2000; n++) {
+      int h = hod();
+      int u = h < 8000 ? 0 : h < 9575 ? 1 : h < 9975 ? 2 : 3;
+      urovni[u]++;
+      radky += (n > 1 ? kBila : "") + std::to_string(n) + ". bedna -> " +
+               kBarvy[u] + kSlova[u] + "\r\n";
+    }
+    for (int pocet : urovni)
+      ASSERT_GT(pocet, 0) << "the crates show every tier";
+    nalezeno |= obrazovka.find("Je to tu!\r\n" + radky + kBila + "\r\n=====") !=
+                std::string::npos;
   }
-  for (int pocet : urovni)
-    ASSERT_GT(pocet, 0) << "the crates show every tier";
-  EXPECT_NE(obrazovka.find("Je to tu!\r\n" + radky + kBila + "\r\n====="),
-            std::string::npos);
+  EXPECT_TRUE(nalezeno) << "the crate lines in their colours";
 
   // The intro's tier labels in the same colours.
   EXPECT_NE(
@@ -146,8 +154,7 @@ TEST(Terminal, TierWordsInTheirColours) {
 }
 
 TEST(Terminal, CtrlCResetsTheColours) {
-  // Without faketime, which would take the signal for itself.
-  Terminal terminal({CestaKeHre()});
+  Terminal terminal(Hra());
   ASSERT_GT(terminal.pid, 0);
   ASSERT_TRUE(terminal.Cist("(ENTER)"));
   terminal.Napsat("\x03");

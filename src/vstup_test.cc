@@ -10,13 +10,6 @@ using namespace std::string_literals;
 #include "prepis.h"
 #include "spusteni.h"
 
-static std::string Ocekavany(const std::function<void(Prepis&)>& obrazovky) {
-  Prepis p(HodyTetoPlatformy(kCas));
-  p.Uvod();
-  obrazovky(p);
-  return p.Text();
-}
-
 static void OcekavatKonec(const Beh& beh) {
   ASSERT_TRUE(beh.vcas) << "the game did not end";
   EXPECT_EQ(beh.signal, 0);
@@ -24,17 +17,15 @@ static void OcekavatKonec(const Beh& beh) {
 }
 
 TEST(NepratelskyVstup, NoInputAtAll) {
-  std::string prazdna = Ocekavany([](Prepis& p) { p.Zadani().Konec(); });
   Spusteni zavreny;
-  zavreny.prikaz = HraSeStojicimCasem();
   zavreny.bezVstupu = true;
   Spusteni devNull;
-  devNull.prikaz = HraSeStojicimCasem();
   devNull.vstupZ = "/dev/null";
   for (const Spusteni& s : {zavreny, devNull}) {
     Beh beh = Spustit(s);
     OcekavatKonec(beh);
-    EXPECT_EQ(beh.vystup, prazdna);
+    EXPECT_EQ(beh.vystup,
+              Ocekavany(beh, [](Prepis& p) { p.Zadani().Konec(); }));
   }
 }
 
@@ -42,35 +33,32 @@ TEST(NepratelskyVstup, ControlBytes) {
   // NUL and the like are no number: after a negative count they are thrown
   // away with their line, at the first prompt they leave the count 0.
   std::string vstup = "\n-1\n\0\x01\x1b[A\x7f\n2\n\n\n\0"s;
-  Beh beh = Spustit(HraSeStojicimCasem(), vstup);
+  Beh beh = Spustit(vstup);
   OcekavatKonec(beh);
-  EXPECT_EQ(beh.vystup, Ocekavany([](Prepis& p) {
+  EXPECT_EQ(beh.vystup, Ocekavany(beh, [](Prepis& p) {
               p.Zadani(3).Otevreni(2).Zadani().Konec();
             }));
 }
 
 TEST(NepratelskyVstup, TenMillionDigits) {
   // Too big for any count: the whole line is one entry, asked again.
-  Beh velke = Spustit(HraSeStojicimCasem(),
-                      "\n" + std::string(10'000'000, '9') + "\n3\n\n\n0\n");
+  Beh velke = Spustit("\n" + std::string(10'000'000, '9') + "\n3\n\n\n0\n");
   OcekavatKonec(velke);
-  EXPECT_EQ(velke.vystup, Ocekavany([](Prepis& p) {
+  EXPECT_EQ(velke.vystup, Ocekavany(velke, [](Prepis& p) {
               p.Zadani(2).Otevreni(3).Zadani().Konec();
             }));
   // Leading zeros add nothing: this is a count of 4.
-  Beh nuly = Spustit(HraSeStojicimCasem(),
-                     "\n" + std::string(10'000'000, '0') + "4\n\n\n0\n");
+  Beh nuly = Spustit("\n" + std::string(10'000'000, '0') + "4\n\n\n0\n");
   OcekavatKonec(nuly);
-  EXPECT_EQ(nuly.vystup, Ocekavany([](Prepis& p) {
+  EXPECT_EQ(nuly.vystup, Ocekavany(nuly, [](Prepis& p) {
               p.Zadani().Otevreni(4).Zadani().Konec();
             }));
 }
 
 TEST(NepratelskyVstup, LongLineOfLettersAfterANegative) {
-  Beh beh = Spustit(HraSeStojicimCasem(),
-                    "\n-3\n" + std::string(10'000'000, 'x') + "\n1\n\n\n0\n");
+  Beh beh = Spustit("\n-3\n" + std::string(10'000'000, 'x') + "\n1\n\n\n0\n");
   OcekavatKonec(beh);
-  EXPECT_EQ(beh.vystup, Ocekavany([](Prepis& p) {
+  EXPECT_EQ(beh.vystup, Ocekavany(beh, [](Prepis& p) {
               p.Zadani(3).Otevreni(1).Zadani().Konec();
             }));
 }
@@ -79,10 +67,10 @@ TEST(NepratelskyVstup, HundredThousandNegatives) {
   std::string vstup = "\n";
   for (int i = 0; i < 100'000; i++)
     vstup += "-1\n";
-  Beh beh = Spustit(HraSeStojicimCasem(), vstup);
+  Beh beh = Spustit(vstup);
   OcekavatKonec(beh);
   EXPECT_EQ(beh.vystup,
-            Ocekavany([](Prepis& p) { p.Zadani(100'001).Konec(); }));
+            Ocekavany(beh, [](Prepis& p) { p.Zadani(100'001).Konec(); }));
 }
 
 TEST(NepratelskyVstup, RandomBytes) {
@@ -98,15 +86,13 @@ TEST(NepratelskyVstup, RandomBytes) {
                    ? '\n'
                    : znak;
     }
-    OcekavatKonec(Spustit(HraSeStojicimCasem(), vstup));
+    OcekavatKonec(Spustit(vstup));
   }
 }
 
 TEST(NepratelskyVstup, OutputNobodyTakes) {
   const std::string vstup = "\n100000\n\n\n0\n\n";
-  // Run without faketime, which would hide the signal behind its own status.
   Spusteni plny;
-  plny.prikaz = {CestaKeHre()};
   plny.vstup = vstup;
   plny.vystupDo = "/dev/full";
   OcekavatKonec(Spustit(plny));

@@ -1,6 +1,8 @@
 #!/bin/sh
-# Builds the game and runs every test. Installs what the tests need from
-# Debian's packages when it is missing (as root, or through sudo).
+# Builds the game and runs every test: the optimised build, the same tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz
+# run. Installs what the tests need from Debian's packages when it is
+# missing (as root, or through sudo).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -13,7 +15,8 @@ cmake /usr/bin/cmake
 ninja-build /usr/bin/ninja
 g++ /usr/bin/g++
 libgtest-dev /usr/include/gtest/gtest.h
-faketime /usr/bin/faketime
+clang /usr/bin/clang++
+libclang-rt-14-dev /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a
 EOF
 if [ -n "$chybi" ]; then
   echo "Installing:$chybi"
@@ -24,6 +27,10 @@ if [ -n "$chybi" ]; then
     --no-install-recommends $chybi
 fi
 
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
+for preset in default asan; do
+  cmake --preset $preset
+  cmake --build --preset $preset
+  ctest --preset $preset
+done
+
+tools/fuzz.sh "${FUZZ_SEKUND:-60}"

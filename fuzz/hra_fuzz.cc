@@ -1,0 +1,143 @@
+// Plays a whole game on arbitrary input bytes and checks what it wrote: the
+// intro, every count screen, each crate line numbered in turn with one of
+// the four words, turn summaries that count those lines, a final statement
+// that sums all turns and prices them as the money computation does.
+//
+// The console's platform side lives here too: input comes from the fuzzer's
+// bytes and output goes to a string, as a pipe would get it.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "hra.h"
+#include "konzole.h"
+#include "platforma.h"
+#include "prepis.h"
+
+int HraMain();
+
+static const uint8_t* vstup;
+static size_t vstupZbyva;
+static std::string vystupHry;
+
+bool barvyNaVystupu = false;
+void ZobrazitBarvu(int) {}
+void VycistitObrazovku() { Napsat("\f"); }
+
+void ZapsatVystup(const char* text, size_t delka) {
+  vystupHry.append(text, delka);
+}
+
+size_t CistVstup(char* kam, size_t kolik) {
+  // Small reads, so that the game's reading across refills is exercised.
+  size_t delka = std::min({kolik, vstupZbyva, size_t{7}});
+  std::memcpy(kam, vstup, delka);
+  vstup += delka;
+  vstupZbyva -= delka;
+  return delka;
+}
+
+// Every count the game can read is a run of digits, or the end of one when
+// a pause has taken the digits before it; a game whose counts could add up
+// past this many crates is skipped, only because it would take long.
+static bool JeKratka(const uint8_t* data, size_t size) {
+  int64_t beden = 0;
+  for (size_t i = 0; i < size;) {
+    size_t zacatek = i;
+    while (i < size && data[i] >= '0' && data[i] <= '9')
+      i++;
+    if (i == zacatek) {
+      i++;
+      continue;
+    }
+    // The largest count the last ten digits of the run can give.
+    int64_t cislo = 0;
+    for (size_t j = i - std::min<size_t>(i - zacatek, 10); j < i; j++)
+      cislo = cislo * 10 + (data[j] - '0');
+    beden += cislo <= INT32_MAX ? cislo : cislo % 1000000000;
+  }
+  return beden <= 20000;
+}
+
+// A representative roll of the tier each crate line shows.
+static int HodSlova(const std::string& slovo) {
+  if (slovo == "bezna")
+    return 0;
+  if (slovo == "vzacna")
+    return 8000;
+  if (slovo == "epicka")
+    return 9700;
+  if (slovo == "legendarni!")
+    return 9999;
+  std::abort();  // no crate may show any other word
+}
+
+// Rebuilds the transcript a game of these screens must write, from the
+// order of the screens and the words of the crates, and compares.
+static void Zkontrolovat(const std::string& text) {
+  std::deque<int> hody;
+  Prepis ocekavany([&] {
+    int hod = hody.front();
+    hody.pop_front();
+    return hod;
+  });
+  ocekavany.Uvod();
+
+  size_t zacatek = text.find('\f');
+  if (zacatek == std::string::npos)
+    std::abort();
+  int pruchodu = 0;
+  while (zacatek != std::string::npos) {
+    size_t konec = text.find('\f', zacatek + 1);
+    std::string obrazovka = text.substr(zacatek, konec - zacatek);
+    zacatek = konec;
+    if (obrazovka.find("Kolik beden si prejet otevrit?") != std::string::npos) {
+      pruchodu++;
+      continue;
+    }
+    if (pruchodu > 0) {
+      ocekavany.Zadani(pruchodu);
+      pruchodu = 0;
+    }
+    if (obrazovka.find("Je to tu!\n") != std::string::npos) {
+      int beden = 0;
+      for (size_t radek = obrazovka.find(". bedna -> ");
+           radek != std::string::npos;
+           radek = obrazovka.find(". bedna -> ", radek + 1)) {
+        size_t slovo = radek + std::strlen(". bedna -> ");
+        hody.push_back(HodSlova(
+            obrazovka.substr(slovo, obrazovka.find('\n', slovo) - slovo)));
+        beden++;
+      }
+      ocekavany.Otevreni(beden);
+      zacatek = text.find('\f', zacatek + 1);  // the turn summary: rebuilt
+    } else {
+      ocekavany.Konec();
+    }
+  }
+  if (text != ocekavany.Text())
+    std::abort();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (!JeKratka(data, size))
+    return -1;
+  vstup = data;
+  vstupZbyva = size;
+  vystupHry.clear();
+  celkemPocetBezny = celkemPocetVzacny = celkemPocetEpicky =
+      celkemPocetLegendarni = 0;
+
+  if (HraMain() != 0)
+    std::abort();
+  Odeslat();
+  Zkontrolovat(vystupHry);
+
+  // Whatever the game left unread must not reach the next game.
+  int32_t cislo;
+  while (NacistCislo(cislo) != KonecVstupu)
+    ZahoditRadek();
+  return 0;
+}

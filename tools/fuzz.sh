@@ -1,0 +1,18 @@
+#!/bin/sh
+# Fuzzes whole games for the given number of seconds (60 unless given),
+# starting from the committed corpus; what it finds new is kept in
+# build/asan/korpus, a crashing input in the working directory.
+set -eu
+cd "$(dirname "$0")/.."
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target hra_fuzz >/dev/null
+mkdir -p build/asan/korpus
+if ! build/asan/hra_fuzz -max_total_time="${1:-60}" -print_final_stats=1 \
+  build/asan/korpus fuzz/korpus >build/asan/fuzz.log 2>&1; then
+  tail -60 build/asan/fuzz.log
+  echo "fuzz: FAILED (the whole log is in build/asan/fuzz.log)"
+  exit 1
+fi
+grep -E '^(stat::number_of_executed_units|stat::new_units_added)' \
+  build/asan/fuzz.log
+echo "fuzz: passed"
