@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the game and runs every test: the optimised build, the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzz
-# run. Installs what the tests need from Debian's packages when it is
+# Builds the game and runs every test: the optimised build, the Windows
+# build under Wine, the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzz run. Installs what the tests need from Debian's packages when it is
 # missing (as root, or through sudo).
 set -eu
 cd "$(dirname "$0")/.."
@@ -27,10 +27,14 @@ if [ -n "$chybi" ]; then
     --no-install-recommends $chybi
 fi
 
-for preset in default asan; do
-  cmake --preset $preset
-  cmake --build --preset $preset
-  ctest --preset $preset
-done
+cmake --preset default
+cmake --build --preset default
+ctest --preset default
+
+tools/test-windows.sh
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
 
 tools/fuzz.sh "${FUZZ_SEKUND:-60}"

@@ -1,0 +1,59 @@
+// The console on Windows. A console gets its colours as character
+// attributes and is cleared by "cls"; redirected output gets no colour and
+// a form feed for each clearing, as on POSIX pipes and files. Standard
+// input and output are in text mode: line ends are CR LF outside, LF inside.
+#include <io.h>
+#include <windows.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "konzole.h"
+#include "platforma.h"
+
+bool barvyNaVystupu;
+
+// Standard output is looked at once, before the game writes anything.
+static bool Pripravit() {
+  std::atexit(Odeslat);
+  DWORD rezim;
+  barvyNaVystupu = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim);
+  return true;
+}
+static const bool pripraveno = Pripravit();
+
+void ZobrazitBarvu(int barva) {
+  // The attribute applies to what is written after it: what waits in the
+  // buffer goes out first, in the colour it was written in.
+  Odeslat();
+  SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE),
+                          static_cast<WORD>(barva));
+}
+
+void VycistitObrazovku() {
+  if (barvyNaVystupu) {
+    Odeslat();
+    int vysledek = std::system("cls");
+    (void)vysledek;
+  } else {
+    Napsat("\f");
+  }
+}
+
+void ZapsatVystup(const char* text, size_t delka) {
+  while (delka > 0) {
+    unsigned kus = delka < INT_MAX ? static_cast<unsigned>(delka) : INT_MAX;
+    int zapsano = _write(1, text, kus);
+    if (zapsano <= 0)
+      return;  // a full disk or a closed pipe: the text is lost, the game goes
+               // on
+    text += zapsano;
+    delka -= static_cast<size_t>(zapsano);
+  }
+}
+
+size_t CistVstup(char* kam, size_t kolik) {
+  unsigned kus = kolik < INT_MAX ? static_cast<unsigned>(kolik) : INT_MAX;
+  int precteno = _read(0, kam, kus);
+  return precteno > 0 ? static_cast<size_t>(precteno) : 0;
+}

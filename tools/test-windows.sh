@@ -1,0 +1,98 @@
+#!/bin/sh
+# Builds the Windows .exe and plays it under Wine: the black-box transcript
+# tests against it, and a game in Wine's console inside tmux, where the
+# console's character attributes show as colours. Installs the cross
+# compiler, Wine and tmux from Debian's packages when they are missing.
+set -eu
+cd "$(dirname "$0")/.."
+
+chybi=
+while read -r balik soubor; do
+  [ -e "$soubor" ] || chybi="$chybi $balik"
+done <<EOF
+g++-mingw-w64-x86-64 /usr/bin/x86_64-w64-mingw32-g++-win32
+wine64 /usr/lib/wine/wine64
+tmux /usr/bin/tmux
+EOF
+if [ -n "$chybi" ]; then
+  echo "Installing:$chybi"
+  root=
+  [ "$(id -u)" -eq 0 ] || root=sudo
+  $root apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $root apt-get install -y -q \
+    --no-install-recommends $chybi
+fi
+
+cmake --preset windows
+cmake --build --preset windows
+EXE=$PWD/build/windows/truhlovypraskovac.exe
+
+# A Wine prefix of the project's own, made once, and a Wine server with its
+# services kept running for all the games: each game then starts at once.
+# They are started with no file of ours open, or they would hold the
+# game's output pipe open after the game has ended.
+export WINEPREFIX="$PWD/build/windows/wine" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+relace=truhlovypraskovac-wine-$$
+trap 'tmux kill-session -t $relace 2>/dev/null || true
+      /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+(/usr/lib/wine/wineserver -f -p </dev/null >/dev/null 2>&1 &)
+/usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
+
+# The transcript tests of the POSIX build, on the .exe. A pipe nobody reads
+# is left out: Windows has no SIGPIPE to end a game with.
+if [ ! -x build/testy_hry ]; then
+  cmake --preset default
+  cmake --build --preset default
+fi
+TRUHLOVYPRASKOVAC=$EXE build/testy_hry --gtest_brief=1 \
+  --gtest_filter='Hra*:NepratelskyVstup*:-NepratelskyVstup.OutputNobodyTakes'
+
+# A game in Wine's console. tmux shows the colours as SGR sequences.
+slova=build/windows/slova
+tmux new-session -d -s $relace -x 100 -y 50 \
+  "/usr/lib/wine/wine64 $EXE; echo KONEC-HRY; sleep 600"
+tmux set-option -t $relace history-limit 20000 >/dev/null
+obrazovka() { tmux capture-pane -t $relace -p "$@"; }
+selhani() {
+  echo "wine console: FAILED, $1"
+  exit 1
+}
+cekat() { # until the screen shows $1, for at most a minute
+  i=0
+  until obrazovka | grep -qF -- "$1"; do
+    i=$((i + 1))
+    [ $i -le 300 ] || selhani "the screen never showed \"$1\""
+    sleep 0.2
+  done
+}
+
+cekat "(ENTER)"
+tmux send-keys -t $relace Enter
+cekat "Kolik beden si prejet otevrit?"
+! obrazovka | grep -qF "Princip je jednoduchy." ||
+  selhani "cls did not clear the intro"
+
+# Enough crates that every tier comes up but once in about 10^5 games.
+tmux send-keys -t $relace 5000 Enter
+cekat "5000. bedna -> "
+# Each tier word with the colour it was written in: four words, each always
+# in one colour, and four colours.
+obrazovka -e -S - | grep -a '[0-9]\. bedna -> ' |
+  sed 's/^.*\. bedna -> //' | sort -u >$slova
+cat -v $slova
+[ "$(wc -l <$slova)" -eq 4 ] &&
+  [ "$(sed 's/^.*m//' $slova | sort -u | wc -l)" -eq 4 ] &&
+  [ "$(sed 's/m[a-z!]*$//' $slova | sort -u | wc -l)" -eq 4 ] ||
+  selhani "the four tier words need four colours of their own"
+
+tmux send-keys -t $relace Enter
+cekat "To znamena, ze jste dohromady"
+! obrazovka | grep -qF ". bedna -> " || selhani "cls did not clear the crates"
+tmux send-keys -t $relace Enter
+cekat "Kolik beden si prejet otevrit?"
+tmux send-keys -t $relace 0 Enter
+cekat "Stisknete cokoliv pro ukonceni"
+tmux send-keys -t $relace Enter
+cekat "KONEC-HRY"
+echo "wine console: passed"
