@@ -6,7 +6,7 @@
 
 #include "platforma.h"
 
-char vystup[kVelikostVystupu + kKratkyText];
+char vystup[kVelikostVystupu];
 size_t vystupObsazeno;
 
 void Odeslat() {

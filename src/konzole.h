@@ -27,12 +27,10 @@ void VycistitObrazovku();
 // Text waits in this buffer until the game reads standard input or the
 // buffer is full: one write of many crate lines costs far less than a write
 // a line. It is written inline because every crate goes through it.
-// Past its end there is room for one more short text, so that a short text
-// can be copied as one block of fixed size: that is faster than a copy of
-// its exact length.
+// What it holds never passes its end: every writer below relies on that.
 constexpr size_t kVelikostVystupu = 256 * 1024;
 constexpr size_t kKratkyText = 32;
-extern char vystup[kVelikostVystupu + kKratkyText];
+extern char vystup[kVelikostVystupu];
 extern size_t vystupObsazeno;
 
 // Sends everything waiting in the buffer to standard output.
@@ -49,9 +47,11 @@ inline void NapsatBajty(const char* text, size_t delka) {
 }
 
 // Writes the first `delka` bytes of `text`, which has kKratkyText bytes
-// that may be read.
+// that may be read. The text is copied as one block of that fixed size,
+// which is faster than a copy of its exact length, so there must be room
+// for the whole block.
 inline void NapsatKratky(const char* text, size_t delka) {
-  if (vystupObsazeno > kVelikostVystupu)
+  if (vystupObsazeno > kVelikostVystupu - kKratkyText)
     Odeslat();
   std::memcpy(vystup + vystupObsazeno, text, kKratkyText);
   vystupObsazeno += delka;

@@ -169,3 +169,43 @@ TEST(CislovanyText, WritesEachNumberAsPrintfWould) {
     ASSERT_EQ(napsany, ocekavany) << "from " << usek.od << " to " << usek.po;
   }
 }
+
+// Every way of writing, started at each place near the end of the buffer:
+// what reaches standard output is what was written, and nothing is written
+// past the buffer (which the sanitised build of this test would report).
+TEST(Napsat, AcrossTheEndOfTheBuffer) {
+  std::FILE* soubor = std::tmpfile();
+  ASSERT_NE(soubor, nullptr);
+  int puvodni = dup(STDOUT_FILENO);
+  ASSERT_EQ(dup2(fileno(soubor), STDOUT_FILENO), STDOUT_FILENO);
+
+  std::string ocekavany;
+  CislovanyText bedna("%d. bedna -> ");
+  static constexpr KratkyRadek kSlovo = Radek("legendarni!");
+  for (size_t volno = 0; volno <= 2 * kKratkyText + 2; volno++) {
+    std::string vypln(kVelikostVystupu - vystupObsazeno - volno, 'x');
+    for (int i = 0; i < 3; i++) {
+      NapsatBajty(vypln.data(), vypln.size());
+      NapsatKratky(kSlovo.text, kSlovo.delka);
+      bedna.Napsat(int64_t{1000000000} + i);
+      NapsatBajty("\x1b[97;40m", 8);
+      NapsatCaru();
+      NapsatRadek(kSlovo);
+      Napsat("%d euro\n", {int64_t{i}});
+      ocekavany += vypln + "legendarni!\n" + std::to_string(1000000000 + i) +
+                   ". bedna -> \x1b[97;40m\n==============================\n\n"
+                   "legendarni!\n" +
+                   std::to_string(i) + " euro\n";
+      vypln = std::string(kVelikostVystupu - vystupObsazeno - volno, 'x');
+    }
+  }
+  Odeslat();
+
+  ASSERT_EQ(dup2(puvodni, STDOUT_FILENO), STDOUT_FILENO);
+  close(puvodni);
+  std::string napsany(ocekavany.size() + 1, '\0');
+  std::rewind(soubor);
+  napsany.resize(std::fread(napsany.data(), 1, napsany.size(), soubor));
+  std::fclose(soubor);
+  EXPECT_TRUE(napsany == ocekavany) << "the bytes sent differ";
+}
