@@ -9,15 +9,10 @@ cd "$(dirname "$0")/.."
 N=${1:-100000000}
 KOL=${KOL:-4}  # rounds of 3 runs each
 
-for prikaz in hyperfine /usr/bin/time; do
-  if ! command -v $prikaz >/dev/null; then
-    root=
-    [ "$(id -u)" -eq 0 ] || root=sudo
-    $root apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $root apt-get install -y -q hyperfine time
-    break
-  fi
-done
+tools/instalovat.sh <<EOF
+hyperfine /usr/bin/hyperfine
+time /usr/bin/time
+EOF
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 

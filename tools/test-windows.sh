@@ -6,22 +6,11 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-chybi=
-while read -r balik soubor; do
-  [ -e "$soubor" ] || chybi="$chybi $balik"
-done <<EOF
+tools/instalovat.sh <<EOF
 g++-mingw-w64-x86-64 /usr/bin/x86_64-w64-mingw32-g++-win32
 wine64 /usr/lib/wine/wine64
 tmux /usr/bin/tmux
 EOF
-if [ -n "$chybi" ]; then
-  echo "Installing:$chybi"
-  root=
-  [ "$(id -u)" -eq 0 ] || root=sudo
-  $root apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $root apt-get install -y -q \
-    --no-install-recommends $chybi
-fi
 
 cmake --preset windows
 cmake --build --preset windows
