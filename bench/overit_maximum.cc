@@ -128,20 +128,20 @@ int main(int argc, char** argv) {
   std::string kus;  // a line cut by the end of a block
   size_t precteno;
   while ((precteno = std::fread(blok, 1, sizeof blok, stdin)) > 0) {
-    const char* radek = blok;
-    const char* konec = blok + precteno;
-    for (const char* lf; (lf = static_cast<const char*>(
-                              std::memchr(radek, '\n', konec - radek)));
-         radek = lf + 1) {
+    size_t radek = 0;
+    for (const char* lf; (lf = static_cast<const char*>(std::memchr(
+                              blok + radek, '\n', precteno - radek)));) {
+      size_t delka = static_cast<size_t>(lf - blok) - radek;
       if (kus.empty()) {
-        Radek(radek, lf - radek);
+        Radek(blok + radek, delka);
       } else {
-        kus.append(radek, lf - radek);
+        kus.append(blok + radek, delka);
         Radek(kus.data(), kus.size());
         kus.clear();
       }
+      radek += delka + 1;
     }
-    kus.append(radek, konec - radek);
+    kus.append(blok + radek, precteno - radek);
   }
 
   bool dobre = true;
