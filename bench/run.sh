@@ -30,7 +30,8 @@ while [ $kolo -le "$KOL" ]; do
     -n hra-roura "build/truhlovypraskovac <$tmp/vstup | cat >/dev/null" \
     -n generator "$B/generator $N >/dev/null" \
     -n roura "$B/roura $BAJTU | cat >/dev/null" \
-    -n printf "$B/printf_rendition $N >/dev/null" >/dev/null
+    -n printf "$B/printf_rendition $N >/dev/null" >/dev/null 2>&1 ||
+    { echo "bench: hyperfine failed" >&2; exit 1; }
   kolo=$((kolo + 1))
 done
 
