@@ -106,7 +106,7 @@ const char kSmazat[] = "\x1b[H\x1b[2J\x1b[3J";
 TEST(Terminal, TierWordsInTheirColours) {
   Terminal terminal(Hra());
   ASSERT_GT(terminal.pid, 0);
-  terminal.Napsat("\n2000\n\n\n0\n\n");
+  terminal.Napsat("\n5000\n\n\n0\n\n");
   ASSERT_TRUE(terminal.Cist());
   EXPECT_EQ(WEXITSTATUS(terminal.Konec()), 0);
   const std::string& obrazovka = terminal.obrazovka;
@@ -118,23 +118,26 @@ TEST(Terminal, TierWordsInTheirColours) {
                                        "\x1b[35;40m", "\x1b[33;40m"};
   static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
                                        "legendarni!"};
-  // The rolls are those of one of the seconds the game ran in.
+  // The rolls are those of one of the seconds the game ran in. So many
+  // crates show every tier but once in about 10^5 games.
   bool nalezeno = false;
   for (std::time_t sekunda = terminal.od; sekunda <= terminal.po; sekunda++) {
     std::function<int()> hod = Hody(static_cast<unsigned>(sekunda));
     std::string radky;
     int urovni[4] = {};
-    for (int n = 1; n <= 2000; n++) {
+    for (int n = 1; n <= 5000; n++) {
       int h = hod();
       int u = h < 8000 ? 0 : h < 9575 ? 1 : h < 9975 ? 2 : 3;
       urovni[u]++;
       radky += (n > 1 ? kBila : "") + std::to_string(n) + ". bedna -> " +
                kBarvy[u] + kSlova[u] + "\r\n";
     }
+    if (obrazovka.find("Je to tu!\r\n" + radky + kBila + "\r\n=====") ==
+        std::string::npos)
+      continue;
+    nalezeno = true;
     for (int pocet : urovni)
-      ASSERT_GT(pocet, 0) << "the crates show every tier";
-    nalezeno |= obrazovka.find("Je to tu!\r\n" + radky + kBila + "\r\n=====") !=
-                std::string::npos;
+      EXPECT_GT(pocet, 0) << "the crates show every tier";
   }
   EXPECT_TRUE(nalezeno) << "the crate lines in their colours";
 
