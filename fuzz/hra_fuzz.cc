@@ -5,6 +5,7 @@
 //
 // The console's platform side lives here too: input comes from the fuzzer's
 // bytes and output goes to a string, as a pipe would get it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -44,9 +44,9 @@ void ZapsatVystup(const char* text, size_t delka) {
   while (delka > 0) {
     unsigned kus = delka < INT_MAX ? static_cast<unsigned>(delka) : INT_MAX;
     int zapsano = _write(1, text, kus);
+    // A full disk or a closed pipe: the text is lost, the game goes on.
     if (zapsano <= 0)
-      return;  // a full disk or a closed pipe: the text is lost, the game goes
-               // on
+      return;
     text += zapsano;
     delka -= static_cast<size_t>(zapsano);
   }
