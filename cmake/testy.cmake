@@ -13,6 +13,7 @@ add_executable(jednotkove_testy
   src/harmoniky_test.cc
   src/konzole_test.cc
   src/penize_test.cc
+  src/radky_beden_test.cc
   src/tvar_poctu_test.cc)
 target_link_libraries(jednotkove_testy PRIVATE hra GTest::gtest_main)
 gtest_discover_tests(jednotkove_testy)

@@ -8,8 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
-// Whether the output shows colours at all: a pipe or a file does not, and
-// then a colour costs the crate loop no more than this test.
+// Whether the output shows colours at all: a pipe or a file does not.
 extern bool barvyNaVystupu;
 void ZobrazitBarvu(int barva);
 
@@ -26,10 +25,9 @@ void VycistitObrazovku();
 
 // Text waits in this buffer until the game reads standard input or the
 // buffer is full: one write of many crate lines costs far less than a write
-// a line. It is written inline because every crate goes through it.
-// What it holds never passes its end: every writer below relies on that.
+// a line. What it holds never passes its end: every writer below relies on
+// that, and so do the crate lines written straight into it.
 constexpr size_t kVelikostVystupu = 256 * 1024;
-constexpr size_t kKratkyText = 32;
 extern char vystup[kVelikostVystupu];
 extern size_t vystupObsazeno;
 
@@ -44,38 +42,6 @@ inline void NapsatBajty(const char* text, size_t delka) {
   }
   std::memcpy(vystup + vystupObsazeno, text, delka);
   vystupObsazeno += delka;
-}
-
-// Writes the first `delka` bytes of `text`, which has kKratkyText bytes
-// that may be read. The text is copied as one block of that fixed size,
-// which is faster than a copy of its exact length, so there must be room
-// for the whole block.
-inline void NapsatKratky(const char* text, size_t delka) {
-  if (vystupObsazeno > kVelikostVystupu - kKratkyText)
-    Odeslat();
-  std::memcpy(vystup + vystupObsazeno, text, kKratkyText);
-  vystupObsazeno += delka;
-}
-
-// A line made when the game is compiled, short enough to be copied as one
-// block: the crate loop writes a tier's word without measuring it.
-struct KratkyRadek {
-  char text[kKratkyText];
-  size_t delka;
-};
-
-constexpr KratkyRadek Radek(const char* text) {
-  KratkyRadek radek{};
-  while (text[radek.delka] != '\0' && radek.delka < kKratkyText - 1) {
-    radek.text[radek.delka] = text[radek.delka];
-    radek.delka++;
-  }
-  radek.text[radek.delka++] = '\n';
-  return radek;
-}
-
-inline void NapsatRadek(const KratkyRadek& radek) {
-  NapsatKratky(radek.text, radek.delka);
 }
 
 inline void Napsat(const char* text) { NapsatBajty(text, std::strlen(text)); }
@@ -96,28 +62,6 @@ inline void NapsatRadek(const char* text) {
 // `castky`, each in turn.
 void Napsat(const char* text, std::initializer_list<int64_t> cisla,
             std::initializer_list<double> castky = {});
-
-// A text that begins with a %d field whose number mostly grows by one from
-// one writing to the next, as the crate numbers do. The digits are kept as
-// text and counted up in place, which costs a fraction of formatting the
-// number anew; any other number is formatted as usual.
-class CislovanyText {
- public:
-  explicit CislovanyText(const char* text);
-  void Napsat(int64_t cislo);
-
- private:
-  void Nastavit(int64_t cislo);
-  void PrenestDesitku();
-
-  static constexpr size_t kKonecCisla = 24;  // INT64_MIN has 20 characters
-  char znaky_[kKonecCisla + 2 * kKratkyText] = {};
-  size_t zacatek_ = kKonecCisla;  // where the digits begin in znaky_
-  size_t delka_ = 0;              // of the whole text
-  size_t zaCislem_ = 0;           // of the text after the field
-  char posledni_ = 0;             // the last digit: znaky_ lags behind it
-  int64_t dalsi_ = 0;             // one more than the digits' number
-};
 
 void NapsatBanner();
 void NapsatCaru();

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "harmoniky.h"
+#include "radky_beden.h"
 
 // Puts `text` on standard input, after taking whatever an earlier test left
 // pending: reading numbers and lines until the input ends empties it.
@@ -137,39 +141,6 @@ TEST(Napsat, BannerRuleAndLines) {
   EXPECT_EQ(Napsane(), "Je to tu!\n");
 }
 
-TEST(CislovanyText, WritesEachNumberAsPrintfWould) {
-  // Runs of numbers that count up (carries, new digits, the largest and
-  // smallest numbers) and numbers that jump, in both directions.
-  struct {
-    int64_t od, po;
-  } useky[] = {{1, 120000},
-               {5, 5},
-               {999, 1001},
-               {7, 12},
-               {0, 11},
-               {-12, 3},
-               {99999, 100001},
-               {1, 1},
-               {2147483640, 2147483647},
-               {INT64_MAX - 2, INT64_MAX},
-               {INT64_MIN, INT64_MIN + 1},
-               {9999999999999999, 10000000000000001}};
-  CislovanyText bedna("%d. bedna -> ");
-  for (auto& usek : useky) {
-    std::string ocekavany, napsany;
-    for (int64_t n = usek.od;; n++) {
-      ocekavany += std::to_string(n) + ". bedna -> ";
-      bedna.Napsat(n);
-      if (vystupObsazeno > kVelikostVystupu / 2)
-        napsany += Napsane();
-      if (n == usek.po)
-        break;
-    }
-    napsany += Napsane();
-    ASSERT_EQ(napsany, ocekavany) << "from " << usek.od << " to " << usek.po;
-  }
-}
-
 // Every way of writing, started at each place near the end of the buffer:
 // what reaches standard output is what was written, and nothing is written
 // past the buffer (which the sanitised build of this test would report).
@@ -179,23 +150,29 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
   int puvodni = dup(STDOUT_FILENO);
   ASSERT_EQ(dup2(fileno(soubor), STDOUT_FILENO), STDOUT_FILENO);
 
+  static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
+                                       "legendarni!"};
   std::string ocekavany;
-  CislovanyText bedna("%d. bedna -> ");
-  static constexpr KratkyRadek kSlovo = Radek("legendarni!");
-  for (size_t volno = 0; volno <= 2 * kKratkyText + 2; volno++) {
+  for (size_t volno = 0; volno <= 80; volno++) {
     std::string vypln(kVelikostVystupu - vystupObsazeno - volno, 'x');
     for (int i = 0; i < 3; i++) {
       NapsatBajty(vypln.data(), vypln.size());
-      NapsatKratky(kSlovo.text, kSlovo.delka);
-      bedna.Napsat(int64_t{1000000000} + i);
+      NapsatRadek("legendarni!");
+      Napsat("%d. bedna -> ", {int64_t{1000000000} + i});
       NapsatBajty("\x1b[97;40m", 8);
       NapsatCaru();
-      NapsatRadek(kSlovo);
       Napsat("%d euro\n", {int64_t{i}});
-      ocekavany += vypln + "legendarni!\n" + std::to_string(1000000000 + i) +
-                   ". bedna -> \x1b[97;40m\n==============================\n\n"
-                   "legendarni!\n" +
-                   std::to_string(i) + " euro\n";
+      std::srand(static_cast<unsigned>(volno * 3 + i));
+      int64_t pocty[4] = {};
+      OtevritBedny("%d. bedna -> ", kSlova, 999999999, 1000000001, pocty);
+      ocekavany +=
+          vypln + "legendarni!\n" + std::to_string(1000000000 + i) +
+          ". bedna -> \x1b[97;40m\n==============================\n\n" +
+          std::to_string(i) + " euro\n";
+      std::srand(static_cast<unsigned>(volno * 3 + i));
+      for (int n = 999999999; n <= 1000000001; n++)
+        ocekavany += std::to_string(n) + ". bedna -> " +
+                     kSlova[UrovenHodu(std::rand() % 10000)] + "\n";
       vypln = std::string(kVelikostVystupu - vystupObsazeno - volno, 'x');
     }
   }

@@ -6,6 +6,7 @@
 #include "hra.h"
 #include "konzole.h"
 #include "penize.h"
+#include "radky_beden.h"
 #include "tvar_poctu.h"
 
 void Predtext() {
@@ -56,27 +57,37 @@ void OteviraniBeden() {
   VycistitObrazovku();
   NapsatBanner();
   NapsatRadek("Je to tu!");
-  // Each tier's colour, word and counters, in the order of the tiers. The
-  // crate's tier picks them out of these, so no crate waits on a guess of
-  // its tier.
+  // Each tier's colour, word and counters, in the order of the tiers.
   static constexpr int kBarva[] = {7, 1, 5, 6};
-  static constexpr KratkyRadek kSlovo[] = {
-      Radek("bezna"), Radek("vzacna"), Radek("epicka"), Radek("legendarni!")};
+  static constexpr const char* kSlovo[] = {"bezna", "vzacna", "epicka",
+                                           "legendarni!"};
   int32_t* const pocet[] = {&pocetBezny, &pocetVzacny, &pocetEpicky,
                             &pocetLegendarni};
   int64_t* const celkem[] = {&celkemPocetBezny, &celkemPocetVzacny,
                              &celkemPocetEpicky, &celkemPocetLegendarni};
+  const char* const kBedna = "%d. bedna -> ";
 
-  CislovanyText bedna("%d. bedna -> ");
-  for (int64_t n = 1; n <= kolikOtevrit; n++) {
-    pocetOtevrenychBeden++;
-    NastavitBarvu(15);
-    bedna.Napsat(n);
-    Uroven uroven = UrovenHodu(std::rand() % 10000);
-    NastavitBarvu(kBarva[uroven]);
-    NapsatRadek(kSlovo[uroven]);
-    ++*pocet[uroven];
-    ++*celkem[uroven];
+  if (barvyNaVystupu) {
+    for (int64_t n = 1; n <= kolikOtevrit; n++) {
+      pocetOtevrenychBeden++;
+      NastavitBarvu(15);
+      Napsat(kBedna, {n});
+      Uroven uroven = UrovenHodu(std::rand() % 10000);
+      NastavitBarvu(kBarva[uroven]);
+      NapsatRadek(kSlovo[uroven]);
+      ++*pocet[uroven];
+      ++*celkem[uroven];
+    }
+  } else {
+    // Nothing shows the colours: the same crates, rolls and lines, made many
+    // at a time.
+    int64_t pocty[4] = {};
+    OtevritBedny(kBedna, kSlovo, 1, kolikOtevrit, pocty);
+    pocetOtevrenychBeden += kolikOtevrit;
+    for (int uroven = Bezna; uroven <= Legendarni; uroven++) {
+      *pocet[uroven] += static_cast<int32_t>(pocty[uroven]);
+      *celkem[uroven] += pocty[uroven];
+    }
   }
   NastavitBarvu(15);
   NapsatCaru();

@@ -1,0 +1,79 @@
+#include "radky_beden.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "konzole.h"
+#include "radky_desitky.h"
+
+// The rolls of a run of crates are drawn before any of their lines is made.
+// rand() takes a lock on every call, and a lock waits until everything
+// written before it has left the processor: lines made between the calls
+// would add their whole cost to every call. A run ends with a ten of crate
+// numbers, so the next one begins a new ten.
+constexpr int64_t kBeh = 250;
+
+static void PripravitKonce(Radky& radky) {
+  std::memset(radky.konce, 0, sizeof radky.konce);
+  radky.triBloky = false;
+  for (int cislice = 0; cislice < 10; cislice++) {
+    for (int uroven = 0; uroven < 4; uroven++) {
+      char* blok = radky.konce[cislice] + uroven * kBlok;
+      char* kam = blok + radky.delka;
+      *kam++ = static_cast<char>('0' + cislice);
+      const char* slovo = radky.slova[uroven];
+      kam = std::copy(radky.zaCislem,
+                      radky.zaCislem + std::strlen(radky.zaCislem), kam);
+      kam = std::copy(slovo, slovo + std::strlen(slovo), kam);
+      *kam++ = '\n';
+      uint64_t delka = static_cast<uint64_t>(kam - blok);
+      std::memcpy(blok + kMistoDelky, &delka, sizeof delka);
+      radky.triBloky |= delka > 32;
+    }
+  }
+}
+
+void NovaDesitka(Radky& radky) {
+  char text[sizeof(Predpona)] = {};
+  size_t delka = 0;  // none for the crates 1 to 9
+  if (radky.desitka > 0)
+    delka = static_cast<size_t>(
+        std::to_chars(text, text + sizeof text, radky.desitka).ptr - text);
+  std::memcpy(&radky.predpona, text, sizeof radky.predpona);
+  if (delka != radky.delka) {
+    radky.delka = delka;
+    PripravitKonce(radky);
+    char jednotka[sizeof(Predpona)] = {};
+    if (delka > 0)
+      jednotka[delka - 1] = 1;
+    std::memcpy(&radky.jednotka, jednotka, sizeof radky.jednotka);
+  }
+}
+
+void OtevritBedny(const char* text, const char* const slova[4], int64_t od,
+                  int64_t po, int64_t pocty[4]) {
+  static NapsatBeh* const napsatBeh = VybratNapsatBeh();
+  static Radky radky;
+  radky.zaCislem = text + 2;  // after the leading "%d"
+  radky.slova = slova;
+  radky.dalsi = od;
+  radky.desitka = od / 10;
+  radky.delka = SIZE_MAX;  // no count of digits: the endings are made anew
+  NovaDesitka(radky);
+
+  while (radky.dalsi <= po) {
+    int64_t pocet = std::min(kBeh - radky.dalsi % 10, po - radky.dalsi + 1);
+    uint16_t hody[kBeh];
+    for (int64_t i = 0; i < pocet; i++)
+      hody[i] = static_cast<uint16_t>(std::rand() % 10000);
+    // No line is longer than kMistoDelky, and the last one copies at most
+    // kBlok bytes, so this is room for the whole run.
+    if (kVelikostVystupu - vystupObsazeno < static_cast<size_t>(pocet) * kBlok)
+      Odeslat();
+    char* kam = napsatBeh(radky, vystup + vystupObsazeno, hody, pocet, pocty);
+    vystupObsazeno = static_cast<size_t>(kam - vystup);
+  }
+}
