@@ -162,14 +162,14 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
       NapsatBajty("\x1b[97;40m", 8);
       NapsatCaru();
       Napsat("%d euro\n", {int64_t{i}});
-      std::srand(static_cast<unsigned>(volno * 3 + i));
+      std::srand(static_cast<unsigned>(volno * 3) + static_cast<unsigned>(i));
       int64_t pocty[4] = {};
       OtevritBedny("%d. bedna -> ", kSlova, 999999999, 1000000001, pocty);
       ocekavany +=
           vypln + "legendarni!\n" + std::to_string(1000000000 + i) +
           ". bedna -> \x1b[97;40m\n==============================\n\n" +
           std::to_string(i) + " euro\n";
-      std::srand(static_cast<unsigned>(volno * 3 + i));
+      std::srand(static_cast<unsigned>(volno * 3) + static_cast<unsigned>(i));
       for (int n = 999999999; n <= 1000000001; n++)
         ocekavany += std::to_string(n) + ". bedna -> " +
                      kSlova[UrovenHodu(std::rand() % 10000)] + "\n";

@@ -16,11 +16,14 @@
 // numbers, so the next one begins a new ten.
 constexpr int64_t kBeh = 250;
 
+// Chosen once, as the game starts.
+static NapsatBeh* const napsatBeh = VybratNapsatBeh();
+
 static void PripravitKonce(Radky& radky) {
   std::memset(radky.konce, 0, sizeof radky.konce);
   radky.triBloky = false;
-  for (int cislice = 0; cislice < 10; cislice++) {
-    for (int uroven = 0; uroven < 4; uroven++) {
+  for (size_t cislice = 0; cislice < 10; cislice++) {
+    for (size_t uroven = 0; uroven < 4; uroven++) {
       char* blok = radky.konce[cislice] + uroven * kBlok;
       char* kam = blok + radky.delka;
       *kam++ = static_cast<char>('0' + cislice);
@@ -55,7 +58,6 @@ void NovaDesitka(Radky& radky) {
 
 void OtevritBedny(const char* text, const char* const slova[4], int64_t od,
                   int64_t po, int64_t pocty[4]) {
-  static NapsatBeh* const napsatBeh = VybratNapsatBeh();
   static Radky radky;
   radky.zaCislem = text + 2;  // after the leading "%d"
   radky.slova = slova;

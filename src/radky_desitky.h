@@ -53,10 +53,8 @@ NapsatBeh* VybratNapsatBeh();
 
 namespace {
 
-inline __attribute__((always_inline)) char* KopirovatRadek(char* kam,
-                                                           Predpona predpona,
-                                                           const char* blok,
-                                                           bool triBloky) {
+inline __attribute__((always_inline)) char* KopirovatRadek(
+    char* kam, const Predpona& predpona, const char* blok, bool triBloky) {
   Predpona zacatek;
   std::memcpy(&zacatek, blok, sizeof zacatek);
   zacatek |= predpona;
@@ -70,7 +68,7 @@ inline __attribute__((always_inline)) char* KopirovatRadek(char* kam,
 
 template <bool kTriBloky>
 inline __attribute__((always_inline)) char* NapsatDesitku(
-    char* kam, Predpona predpona, const char (*konce)[4 * kBlok],
+    char* kam, const Predpona& predpona, const char (*konce)[4 * kBlok],
     const uint8_t* mista, int prvni, int pocet) {
   if (pocet == 10) {
     // A whole ten, nearly always: unrolled, every row is known in advance.
