@@ -41,10 +41,11 @@ static void PripravitKonce(Radky& radky) {
 
 void NovaDesitka(Radky& radky) {
   char text[sizeof(Predpona)] = {};
+  int64_t desitka = radky.dalsi / 10;
   size_t delka = 0;  // none for the crates 1 to 9
-  if (radky.desitka > 0)
+  if (desitka > 0)
     delka = static_cast<size_t>(
-        std::to_chars(text, text + sizeof text, radky.desitka).ptr - text);
+        std::to_chars(text, text + sizeof text, desitka).ptr - text);
   std::memcpy(&radky.predpona, text, sizeof radky.predpona);
   if (delka != radky.delka) {
     radky.delka = delka;
@@ -58,11 +59,10 @@ void NovaDesitka(Radky& radky) {
 
 void OtevritBedny(const char* text, const char* const slova[4], int64_t od,
                   int64_t po, int64_t pocty[4]) {
-  static Radky radky;
+  Radky radky;
   radky.zaCislem = text + 2;  // after the leading "%d"
   radky.slova = slova;
   radky.dalsi = od;
-  radky.desitka = od / 10;
   radky.delka = SIZE_MAX;  // no count of digits: the endings are made anew
   NovaDesitka(radky);
 

@@ -68,7 +68,6 @@ TEST(OtevritBedny, PlainCopiesAtEveryBandEdge) {
   radky.zaCislem = ". bedna -> ";
   radky.slova = kSlova;
   radky.dalsi = 999999995;
-  radky.desitka = radky.dalsi / 10;
   radky.delka = SIZE_MAX;
   NovaDesitka(radky);
 

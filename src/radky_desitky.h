@@ -33,14 +33,13 @@ struct Radky {
   Predpona predpona;
   Predpona jednotka;  // adds one to the last leading digit
   size_t delka;       // of the leading digits
-  int64_t desitka;    // the number they show
   int64_t dalsi;      // the next crate's number
   const char* zaCislem;
   const char* const* slova;
 };
 
-// After the last digit 9, the leading digits made anew (and the endings,
-// when they grow by a digit).
+// The leading digits of the ten that `dalsi` begins, made anew after a last
+// leading digit 9 (and the endings too, when the digits grow by one).
 void NovaDesitka(Radky& radky);
 
 // Writes at `kam` the lines of the crates whose `pocet` rolls are `hody`,
@@ -128,10 +127,10 @@ inline __attribute__((always_inline)) char* NapsatDesitky(Radky& radky,
     if (dalsi % 10 != 0)
       continue;
     // The next ten: mostly only the last leading digit counts up.
-    radky.desitka++;
-    if (radky.delka > 0 && radky.desitka % 10 != 0) {
+    if (radky.delka > 0 && dalsi % 100 != 0) {
       predpona += jednotka;
     } else {
+      radky.dalsi = dalsi;
       NovaDesitka(radky);
       predpona = radky.predpona;
       jednotka = radky.jednotka;
