@@ -153,7 +153,7 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
   static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
                                        "legendarni!"};
   std::string ocekavany;
-  for (size_t volno = 0; volno <= 80; volno++) {
+  for (size_t volno = 0; volno <= 160; volno++) {
     std::string vypln(kVelikostVystupu - vystupObsazeno - volno, 'x');
     for (int i = 0; i < 3; i++) {
       NapsatBajty(vypln.data(), vypln.size());

@@ -9,13 +9,6 @@
 #include "konzole.h"
 #include "radky_desitky.h"
 
-// The rolls of a run of crates are drawn before any of their lines is made.
-// rand() takes a lock on every call, and a lock waits until everything
-// written before it has left the processor: lines made between the calls
-// would add their whole cost to every call. A run ends with a ten of crate
-// numbers, so the next one begins a new ten.
-constexpr int64_t kBeh = 250;
-
 // Chosen once, as the game starts.
 static NapsatBeh* const napsatBeh = VybratNapsatBeh();
 

@@ -9,6 +9,13 @@
 
 #include "harmoniky.h"
 
+// The rolls of a run of crates are drawn before any of their lines is made.
+// rand() takes a lock on every call, and a lock waits until everything
+// written before it has left the processor: lines made between the calls
+// would add their whole cost to every call. A run ends with a ten of crate
+// numbers, so the next one begins a new ten.
+constexpr int64_t kBeh = 250;
+
 // A crate line is the number's leading digits (all but the last one) and
 // then an ending: the last digit, the text after the number, the tier's
 // word and the line end. The leading digits stay the same for ten crates,
@@ -42,8 +49,9 @@ struct Radky {
 // leading digit 9 (and the endings too, when the digits grow by one).
 void NovaDesitka(Radky& radky);
 
-// Writes at `kam` the lines of the crates whose `pocet` rolls are `hody`,
-// adds them to `pocty` by tier, and returns where the next line goes.
+// Writes at `kam` the lines of the crates whose `pocet` rolls (kBeh at
+// most) are `hody`, adds them to `pocty` by tier, and returns where the
+// next line goes.
 typedef char* NapsatBeh(Radky& radky, char* kam, const uint16_t* hody,
                         int64_t pocet, int64_t pocty[4]);
 
@@ -149,7 +157,7 @@ inline __attribute__((always_inline)) char* NapsatBehZde(Radky& radky,
                                                          const uint16_t* hody,
                                                          int64_t pocet,
                                                          int64_t pocty[4]) {
-  uint8_t mista[256];  // a run has fewer crates
+  uint8_t mista[kBeh];
   Roztridit(hody, pocet, mista, pocty);
   for (int64_t hotovo = 0; hotovo < pocet;) {
     int64_t predtim = radky.dalsi;
