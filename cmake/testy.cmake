@@ -9,7 +9,10 @@ if(NOT GTest_FOUND)
 endif()
 include(GoogleTest)
 
+# The unit tests stand on the fake platform: no test touches the process's
+# own standard input or output.
 add_executable(jednotkove_testy
+  src/falesna_platforma.cc
   src/harmoniky_test.cc
   src/konzole_test.cc
   src/penize_test.cc

@@ -3,7 +3,7 @@
 // the four words, turn summaries that count those lines, a final statement
 // that sums all turns and prices them as the money computation does.
 //
-// The console's platform side lives here too: input comes from the fuzzer's
+// The game stands on the fake platform: input comes from the fuzzer's
 // bytes and output goes to a string, as a pipe would get it.
 #include <algorithm>
 #include <cstdint>
@@ -12,33 +12,10 @@
 #include <deque>
 #include <string>
 
+#include "falesna_platforma.h"
 #include "hra.h"
 #include "konzole.h"
-#include "platforma.h"
 #include "prepis.h"
-
-int HraMain();
-
-static const uint8_t* vstup;
-static size_t vstupZbyva;
-static std::string vystupHry;
-
-bool barvyNaVystupu = false;
-void ZobrazitBarvu(int) {}
-void VycistitObrazovku() { Napsat("\f"); }
-
-void ZapsatVystup(const char* text, size_t delka) {
-  vystupHry.append(text, delka);
-}
-
-size_t CistVstup(char* kam, size_t kolik) {
-  // Small reads, so that the game's reading across refills is exercised.
-  size_t delka = std::min({kolik, vstupZbyva, size_t{7}});
-  std::memcpy(kam, vstup, delka);
-  vstup += delka;
-  vstupZbyva -= delka;
-  return delka;
-}
 
 // Every count the game can read is a run of digits, or the end of one when
 // a pause has taken the digits before it; a game whose counts could add up
@@ -125,20 +102,13 @@ static void Zkontrolovat(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!JeKratka(data, size))
     return -1;
-  vstup = data;
-  vstupZbyva = size;
-  vystupHry.clear();
+  // Small reads, so that the game's reading across refills is exercised.
+  FalesnyVstup(std::string(data, data + size), 7);
+  SpustitKonzoli();
   celkemPocetBezny = celkemPocetVzacny = celkemPocetEpicky =
       celkemPocetLegendarni = 0;
-
-  if (HraMain() != 0)
-    std::abort();
-  Odeslat();
-  Zkontrolovat(vystupHry);
-
-  // Whatever the game left unread must not reach the next game.
-  int32_t cislo;
-  while (NacistCislo(cislo) != KonecVstupu)
-    ZahoditRadek();
+  Hrat();
+  UkoncitKonzoli();
+  Zkontrolovat(FalesnyVystup());
   return 0;
 }

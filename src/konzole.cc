@@ -2,25 +2,82 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "platforma.h"
 
-char vystup[kVelikostVystupu];
-size_t vystupObsazeno;
+static Obrazovka obrazovka;
+
+// The colour last set, so that setting it again writes nothing; -1 when
+// none is known, so that the first colour is always set.
+static int barvaVPlatnosti;
+
+static char vystup[kVelikostVystupu];
+static size_t vystupObsazeno;  // never past the buffer's end
+
+// Input read from the system but not yet taken by the game: whatever a read
+// leaves here is pending for the next one, across screens.
+static char vstup[64 * 1024];
+static size_t vstupZacatek, vstupKonec;
+
+void SpustitKonzoli() {
+  obrazovka = SpustitPlatformu();
+  barvaVPlatnosti = -1;
+  vystupObsazeno = 0;
+  vstupZacatek = vstupKonec = 0;
+}
+
+void UkoncitKonzoli() {
+  Odeslat();
+  UkoncitPlatformu();
+}
+
+bool UkazujeBarvy() { return obrazovka.barvy; }
 
 void Odeslat() {
   ZapsatVystup(vystup, vystupObsazeno);
   vystupObsazeno = 0;
 }
 
-void NapsatDlouhe(const char* text, size_t delka) {
-  Odeslat();
+char* MistoVeVystupu(size_t kolik) {
+  if (kolik > kVelikostVystupu - vystupObsazeno)
+    Odeslat();
+  return vystup + vystupObsazeno;
+}
+
+void Zapsano(size_t kolik) { vystupObsazeno += kolik; }
+
+void NastavitBarvu(int barva) {
+  barva &= 0xffff;
+  if (!obrazovka.barvy || barva == barvaVPlatnosti)
+    return;
+  barvaVPlatnosti = barva;
+  if (obrazovka.volanim)
+    Odeslat();
+  Zapsano(ZobrazitBarvu(barva, MistoVeVystupu(kNejviceZnaku)));
+}
+
+void VycistitObrazovku() {
+  if (obrazovka.volanim)
+    Odeslat();
+  Zapsano(SmazatObrazovku(MistoVeVystupu(kNejviceZnaku)));
+}
+
+void NapsatBajty(const char* text, size_t delka) {
   if (delka > kVelikostVystupu) {
+    Odeslat();
     ZapsatVystup(text, delka);
     return;
   }
-  std::memcpy(vystup, text, delka);
-  vystupObsazeno = delka;
+  std::memcpy(MistoVeVystupu(delka), text, delka);
+  Zapsano(delka);
+}
+
+void Napsat(const char* text) { NapsatBajty(text, std::strlen(text)); }
+
+void NapsatRadek(const char* text) {
+  Napsat(text);
+  NapsatBajty("\n", 1);
 }
 
 static void NapsatCislo(int64_t cislo) {
@@ -30,8 +87,8 @@ static void NapsatCislo(int64_t cislo) {
 }
 
 static void NapsatCastku(double castka) {
-  char
-      znaky[400];  // %.2f of the largest double has 309 digits before the point
+  // %.2f of the largest double has 309 digits before the point.
+  char znaky[400];
   int delka = std::snprintf(znaky, sizeof znaky, "%.2f", castka);
   NapsatBajty(znaky, static_cast<size_t>(delka));
 }
@@ -60,11 +117,6 @@ void Napsat(const char* text, std::initializer_list<int64_t> cisla,
 void NapsatBanner() { NapsatRadek("\n\n======TRUHLOVYPRASKOVAC!======\n"); }
 
 void NapsatCaru() { NapsatRadek("\n==============================\n"); }
-
-// Input read from the system but not yet taken by the game: whatever a read
-// leaves here is pending for the next one, across screens.
-static char vstup[64 * 1024];
-static size_t vstupZacatek, vstupKonec;
 
 // The next character of input without taking it, or -1 once input has
 // ended. Before the game waits for input, everything it wrote is sent, so

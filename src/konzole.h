@@ -1,62 +1,46 @@
 // The console every screen writes through: the colour of the text that
 // follows, clearing the screen, the banner and the rule that frame each
-// screen, pauses, and reading the crate count.
+// screen, pauses, and reading the crate count. It stands on the platform
+// (platforma.h), which the screens never see.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 
-// Whether the output shows colours at all: a pipe or a file does not.
-extern bool barvyNaVystupu;
-void ZobrazitBarvu(int barva);
+// Once, before the intro: looks at standard output through the platform.
+void SpustitKonzoli();
+// Once, after the last screen: sends what waits and ends the platform.
+void UkoncitKonzoli();
 
-// Sets the colour of the text that follows to a console character attribute:
-// bits 0 to 3 are blue, green, red and intensity, bits 4 to 7 the background
-// the same way. Only the low 16 bits count.
-inline void NastavitBarvu(int barva) {
-  if (barvyNaVystupu)
-    ZobrazitBarvu(barva);
-}
+// Whether the output shows colours at all: a pipe or a file does not.
+bool UkazujeBarvy();
+
+// Sets the colour of the text that follows to a console character
+// attribute (platforma.h tells its bits). Setting the colour in force
+// again writes nothing.
+void NastavitBarvu(int barva);
 
 // Leaves an empty screen for the next text; the colour in force stays.
 void VycistitObrazovku();
 
-// Text waits in this buffer until the game reads standard input or the
-// buffer is full: one write of many crate lines costs far less than a write
-// a line. What it holds never passes its end: every writer below relies on
-// that, and so do the crate lines written straight into it.
+// Text waits in the output buffer until the game reads standard input or
+// the buffer is full: one write of many crate lines costs far less than a
+// write a line.
 constexpr size_t kVelikostVystupu = 256 * 1024;
-extern char vystup[kVelikostVystupu];
-extern size_t vystupObsazeno;
+
+// Room for `kolik` bytes (kVelikostVystupu at most) at the end of the
+// output buffer, made by sending what it holds when there is less. What
+// is written there counts once Zapsano says how much it is.
+char* MistoVeVystupu(size_t kolik);
+void Zapsano(size_t kolik);
 
 // Sends everything waiting in the buffer to standard output.
 void Odeslat();
-void NapsatDlouhe(const char* text, size_t delka);
 
-inline void NapsatBajty(const char* text, size_t delka) {
-  if (delka > kVelikostVystupu - vystupObsazeno) {
-    NapsatDlouhe(text, delka);
-    return;
-  }
-  std::memcpy(vystup + vystupObsazeno, text, delka);
-  vystupObsazeno += delka;
-}
-
-inline void Napsat(const char* text) { NapsatBajty(text, std::strlen(text)); }
-
-inline void NapsatRadek(const char* text) {
-  size_t delka = std::strlen(text);
-  if (delka >= kVelikostVystupu - vystupObsazeno) {
-    Napsat(text);
-    NapsatBajty("\n", 1);
-    return;
-  }
-  std::memcpy(vystup + vystupObsazeno, text, delka);
-  vystup[vystupObsazeno + delka] = '\n';
-  vystupObsazeno += delka + 1;
-}
+void NapsatBajty(const char* text, size_t delka);
+void Napsat(const char* text);
+void NapsatRadek(const char* text);
 
 // Writes `text`, filling its %d fields from `cisla` and its %.2f fields from
 // `castky`, each in turn.

@@ -1,27 +1,19 @@
 #include "konzole.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "falesna_platforma.h"
 #include "harmoniky.h"
 #include "radky_beden.h"
 
-// Puts `text` on standard input, after taking whatever an earlier test left
-// pending: reading numbers and lines until the input ends empties it.
+// A console started afresh on a pipe, with `text` on its standard input.
 static void Vstup(const std::string& text) {
-  int32_t cislo;
-  while (NacistCislo(cislo) != KonecVstupu)
-    ZahoditRadek();
-  std::FILE* soubor = std::tmpfile();
-  ASSERT_NE(soubor, nullptr);
-  std::fwrite(text.data(), 1, text.size(), soubor);
-  std::rewind(soubor);
-  ASSERT_EQ(dup2(fileno(soubor), STDIN_FILENO), STDIN_FILENO);
-  std::fclose(soubor);
+  falesnaObrazovka = {false, false};
+  SpustitKonzoli();
+  FalesnyVstup(text);
 }
 
 // Runs the reads named in `kroky` (c: a number, p: a pause, z: the rest of
@@ -86,7 +78,13 @@ TEST(NacistCislo, ReadsAsScanfDoes) {
     Vstup(p.vstup);
     EXPECT_EQ(Precist(p.kroky), p.vysledky);
   }
-  vystupObsazeno = 0;  // the pauses' empty prompts
+}
+
+// Input handed over a few bytes at a time reads the same.
+TEST(NacistCislo, ReadsAcrossShortReads) {
+  Vstup("");
+  FalesnyVstup(" 12\n-345 x\n6789\n", 2);
+  EXPECT_EQ(Precist("ccczcc"), "12 -345 N 6789 E");
 }
 
 TEST(NacistCislo, NulIsNoDigit) {
@@ -115,13 +113,14 @@ TEST(NacistCislo, InputLongerThanAnyBuffer) {
   EXPECT_EQ(Precist("c"), "E");
 }
 
+// What the game wrote since the last call.
 static std::string Napsane() {
-  std::string text(vystup, vystupObsazeno);
-  vystupObsazeno = 0;
-  return text;
+  Odeslat();
+  return FalesnyVystup();
 }
 
 TEST(Napsat, FillsFieldsInTurn) {
+  Vstup("");
   Napsat("%d beznou harmoniku\n", {1});
   EXPECT_EQ(Napsane(), "1 beznou harmoniku\n");
   Napsat("Celkem jste otevreli %d beden.\n", {int64_t{5000000000}});
@@ -133,6 +132,7 @@ TEST(Napsat, FillsFieldsInTurn) {
 }
 
 TEST(Napsat, BannerRuleAndLines) {
+  Vstup("");
   NapsatBanner();
   EXPECT_EQ(Napsane(), "\n\n======TRUHLOVYPRASKOVAC!======\n\n");
   NapsatCaru();
@@ -145,17 +145,15 @@ TEST(Napsat, BannerRuleAndLines) {
 // what reaches standard output is what was written, and nothing is written
 // past the buffer (which the sanitised build of this test would report).
 TEST(Napsat, AcrossTheEndOfTheBuffer) {
-  std::FILE* soubor = std::tmpfile();
-  ASSERT_NE(soubor, nullptr);
-  int puvodni = dup(STDOUT_FILENO);
-  ASSERT_EQ(dup2(fileno(soubor), STDOUT_FILENO), STDOUT_FILENO);
-
+  Vstup("");
   static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
                                        "legendarni!"};
   std::string ocekavany;
   for (size_t volno = 0; volno <= 160; volno++) {
-    std::string vypln(kVelikostVystupu - vystupObsazeno - volno, 'x');
     for (int i = 0; i < 3; i++) {
+      // The buffer with `volno` bytes free: what it held is sent first.
+      Odeslat();
+      std::string vypln(kVelikostVystupu - volno, 'x');
       NapsatBajty(vypln.data(), vypln.size());
       NapsatRadek("legendarni!");
       Napsat("%d. bedna -> ", {int64_t{1000000000} + i});
@@ -173,16 +171,38 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
       for (int n = 999999999; n <= 1000000001; n++)
         ocekavany += std::to_string(n) + ". bedna -> " +
                      kSlova[UrovenHodu(std::rand() % 10000)] + "\n";
-      vypln = std::string(kVelikostVystupu - vystupObsazeno - volno, 'x');
     }
   }
-  Odeslat();
+  EXPECT_TRUE(Napsane() == ocekavany) << "the bytes sent differ";
+}
 
-  ASSERT_EQ(dup2(puvodni, STDOUT_FILENO), STDOUT_FILENO);
-  close(puvodni);
-  std::string napsany(ocekavany.size() + 1, '\0');
-  std::rewind(soubor);
-  napsany.resize(std::fread(napsany.data(), 1, napsany.size(), soubor));
-  std::fclose(soubor);
-  EXPECT_TRUE(napsany == ocekavany) << "the bytes sent differ";
+// Colours and clearing on each kind of screen: none on a pipe; on a
+// terminal as bytes among the text; on a Windows console as calls, made
+// only once the text before them is sent. A colour already in force is not
+// set again, clearing keeps it, and only the low 16 bits count.
+TEST(NastavitBarvu, OnEachKindOfScreen) {
+  struct {
+    Obrazovka obrazovka;
+    const char* napsany;
+  } pripady[] = {
+      {{false, false}, "a\fbcd"},
+      {{true, false}, "<15>a<cls>b<7>c<15>d"},
+      {{true, true}, "[15]a[cls]b[7]c[15]d"},
+  };
+  for (auto& p : pripady) {
+    falesnaObrazovka = p.obrazovka;
+    SpustitKonzoli();
+    NastavitBarvu(15);
+    Napsat("a");
+    VycistitObrazovku();
+    NastavitBarvu(15);
+    Napsat("b");
+    NastavitBarvu(7);
+    NastavitBarvu(0x10007);
+    Napsat("c");
+    NastavitBarvu(15);
+    Napsat("d");
+    EXPECT_EQ(Napsane(), p.napsany);
+  }
+  falesnaObrazovka = {false, false};
 }

@@ -61,13 +61,14 @@ void OteviraniBeden() {
   static constexpr int kBarva[] = {7, 1, 5, 6};
   static constexpr const char* kSlovo[] = {"bezna", "vzacna", "epicka",
                                            "legendarni!"};
+  static constexpr char kBedna[] = "%d. bedna -> ";
+  static_assert(VejdouSeRadky(kBedna, kSlovo), "crate lines too long");
   int32_t* const pocet[] = {&pocetBezny, &pocetVzacny, &pocetEpicky,
                             &pocetLegendarni};
   int64_t* const celkem[] = {&celkemPocetBezny, &celkemPocetVzacny,
                              &celkemPocetEpicky, &celkemPocetLegendarni};
-  const char* const kBedna = "%d. bedna -> ";
 
-  if (barvyNaVystupu) {
+  if (UkazujeBarvy()) {
     for (int64_t n = 1; n <= kolikOtevrit; n++) {
       pocetOtevrenychBeden++;
       NastavitBarvu(15);

@@ -1,15 +1,43 @@
 // Opening crates for output that shows no colours (a pipe, a file,
 // /dev/null), where a turn of two billion crates should cost little more
-// than the std::rand() call each crate must make. The crates' lines are
-// made many at once from ready pieces, not one text at a time.
+// than the roll each crate must draw. The crates' lines are made many at
+// once from ready pieces, not one text at a time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+// A line is the crate's number, the text after its "%d" and its tier's
+// word with a line end: a number of up to 10 digits and a line of up to
+// this many bytes in all.
+constexpr size_t kNejdelsiRadek = 40;
+
+// Whether the lines of `text` and `slova` fit that, for a static_assert
+// where the texts are.
+constexpr bool VejdouSeRadky(const char* text, const char* const slova[4]) {
+  size_t nejdelsi = 0;
+  for (int i = 0; i < 4; i++) {
+    size_t delka = 0;
+    while (slova[i][delka] != '\0')
+      delka++;
+    nejdelsi = delka > nejdelsi ? delka : nejdelsi;
+  }
+  size_t zaCislem = 0;
+  while (text[2 + zaCislem] != '\0')
+    zaCislem++;
+  return text[0] == '%' && text[1] == 'd' &&
+         10 + zaCislem + nejdelsi + 1 <= kNejdelsiRadek;
+}
+
+// How many bytes a line is copied with: 16 at a time as every processor
+// can, or 32 at once where the processor has them (x86 with AVX2). The
+// game copies as wide as the processor goes; the tests try each.
+enum class Kopie { Uzka, Siroka };
 
 // Opens the crates numbered `od` to `po` (1 to INT32_MAX): draws each
-// crate's roll with std::rand() % 10000 in turn, writes its line, the `text`
-// with the crate's number for its leading "%d" and then its tier's word
-// from `slova` as a line, and adds the crate to `pocty`, indexed by tier.
-// The text after "%d" and the longest word may have 29 bytes together.
+// crate's roll with std::rand() % 10000 in turn, writes its line, and adds
+// the crate to `pocty`, indexed by tier. The lines of `text` and `slova`
+// must fit (VejdouSeRadky).
 void OtevritBedny(const char* text, const char* const slova[4], int64_t od,
-                  int64_t po, int64_t pocty[4]);
+                  int64_t po, int64_t pocty[4], Kopie kopie = Kopie::Siroka);

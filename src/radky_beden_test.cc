@@ -6,23 +6,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "falesna_platforma.h"
 #include "harmoniky.h"
 #include "konzole.h"
-#include "radky_desitky.h"
 
-static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
-                                     "legendarni!"};
-
-// What the game wrote since the last call.
-static std::string Napsane() {
-  std::string napsane(vystup, vystupObsazeno);
-  vystupObsazeno = 0;
-  return napsane;
-}
+static constexpr const char* kSlova[] = {"bezna", "vzacna", "epicka",
+                                         "legendarni!"};
 
 // Turns that begin at 1, and stretches of the longest turn where the
-// numbers gain a digit or end: each gives the lines and counts that the
-// same rolls give one crate at a time.
+// numbers gain a digit (the lines of ten digits are the first longer than
+// 32 bytes) or end, each copied both ways: each gives the lines and counts
+// that the same rolls give one crate at a time, and draws one roll a crate.
 TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
   struct {
     int64_t od, po;
@@ -30,61 +24,69 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
                {1, 9},
                {1, 10},
                {1, 2600},
+               {1, 300000},  // every roll, the band edges among them
                {10, 10},
                {95, 105},
                {99999990, 100000011},
                {999999741, 1000000262},
                {2147483600, 2147483647},
                {2147483647, 2147483647}};
-  for (auto usek : useky) {
-    std::srand(static_cast<unsigned>(usek.od));
-    std::string ocekavany;
-    int64_t ocekavanePocty[4] = {};
-    for (int64_t n = usek.od; n <= usek.po; n++) {
-      Uroven uroven = UrovenHodu(std::rand() % 10000);
-      ocekavany += std::to_string(n) + ". bedna -> " + kSlova[uroven] + "\n";
-      ocekavanePocty[uroven]++;
-    }
-    int dalsiHod = std::rand();
+  bool hodVidet[10000] = {};
+  for (Kopie kopie : {Kopie::Uzka, Kopie::Siroka}) {
+    for (auto usek : useky) {
+      SCOPED_TRACE(testing::Message()
+                   << usek.od << " to " << usek.po << ", "
+                   << (kopie == Kopie::Uzka ? "narrow" : "wide") << " copies");
+      std::srand(static_cast<unsigned>(usek.od));
+      std::string ocekavany;
+      int64_t ocekavanePocty[4] = {};
+      for (int64_t n = usek.od; n <= usek.po; n++) {
+        int hod = std::rand() % 10000;
+        hodVidet[hod] = true;
+        Uroven uroven = UrovenHodu(hod);
+        ocekavany += std::to_string(n) + ". bedna -> " + kSlova[uroven] + "\n";
+        ocekavanePocty[uroven]++;
+      }
+      int dalsiHod = std::rand();
 
-    std::srand(static_cast<unsigned>(usek.od));
-    int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
-    OtevritBedny("%d. bedna -> ", kSlova, usek.od, usek.po, pocty);
-    EXPECT_EQ(Napsane(), ocekavany) << usek.od << " to " << usek.po;
-    for (int uroven = 0; uroven < 4; uroven++)
-      EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven] + uroven + 1)
-          << usek.od << " to " << usek.po << ", tier " << uroven;
-    EXPECT_EQ(std::rand(), dalsiHod) << "one roll a crate, no more";
+      SpustitKonzoli();
+      std::srand(static_cast<unsigned>(usek.od));
+      int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
+      OtevritBedny("%d. bedna -> ", kSlova, usek.od, usek.po, pocty, kopie);
+      Odeslat();
+      EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
+      for (int uroven = 0; uroven < 4; uroven++)
+        EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven] + uroven + 1)
+            << "tier " << uroven;
+      EXPECT_EQ(std::rand(), dalsiHod) << "one roll a crate, no more";
+    }
   }
+  for (int hod :
+       {0, 7999, 8000, 8074, 8075, 9574, 9575, 9674, 9675, 9974, 9975, 9999})
+    EXPECT_TRUE(hodVidet[hod]) << "roll " << hod << " never came up";
 }
 
-// The way of copying that processors without wider copies take, on rolls
-// at every band edge, from crates whose lines need two blocks to those
-// that need three.
-TEST(OtevritBedny, PlainCopiesAtEveryBandEdge) {
-  const uint16_t hody[] = {0,    7999, 8000, 8074, 8075, 9574,
-                           9575, 9674, 9675, 9974, 9975, 9999};
-  Radky radky;
-  radky.zaCislem = ". bedna -> ";
-  radky.slova = kSlova;
-  radky.dalsi = 999999995;
-  radky.delka = SIZE_MAX;
-  NovaDesitka(radky);
+TEST(OtevritBedny, LinesThatFit) {
+  // The longest number has 10 digits; with the line end, what follows it
+  // and the longest word may have 29 bytes together.
+  const char* const dlouhe[] = {"a", "b", "c", "123456789012345678"};
+  const char* const delsi[] = {"a", "b", "c", "1234567890123456789"};
+  static_assert(VejdouSeRadky("%d. bedna -> ", kSlova), "");
+  EXPECT_TRUE(VejdouSeRadky("%d. bedna -> ", dlouhe));
+  EXPECT_FALSE(VejdouSeRadky("%d. bedna -> ", delsi));
+  EXPECT_FALSE(VejdouSeRadky("bedna %d -> ", kSlova)) << "the number first";
 
-  char napsane[sizeof hody / sizeof *hody * kBlok];
+  // The longest that fits, at the longest numbers.
+  SpustitKonzoli();
   int64_t pocty[4] = {};
-  char* konec =
-      NapsatBehZde(radky, napsane, hody, sizeof hody / sizeof *hody, pocty);
-
+  std::srand(1);
+  OtevritBedny("%d. bedna -> ", dlouhe, 999999990, 1000000010, pocty);
+  Odeslat();
+  std::srand(1);
   std::string ocekavany;
-  int64_t n = 999999995;
-  for (uint16_t hod : hody)
-    ocekavany +=
-        std::to_string(n++) + ". bedna -> " + kSlova[UrovenHodu(hod)] + "\n";
-  EXPECT_EQ(std::string(napsane, konec), ocekavany);
-  EXPECT_EQ(radky.dalsi, n);
-  EXPECT_EQ(pocty[Bezna], 2);
-  EXPECT_EQ(pocty[Vzacna], 4);
-  EXPECT_EQ(pocty[Epicka], 4);
-  EXPECT_EQ(pocty[Legendarni], 2);
+  for (int64_t n = 999999990; n <= 1000000010; n++)
+    ocekavany += std::to_string(n) + ". bedna -> " +
+                 dlouhe[UrovenHodu(std::rand() % 10000)] + "\n";
+  EXPECT_EQ(FalesnyVystup(), ocekavany);
+  EXPECT_DEATH(OtevritBedny("%d. bedna -> ", delsi, 1, 1, pocty), "");
 }

@@ -1,10 +1,10 @@
-// Making crate lines on processors other than x86, as the compiler makes
-// it for them.
+// Making crate lines on processors other than x86, copied as the compiler
+// chooses for them: one way, whatever copy is asked for.
 #include "radky_desitky.h"
 
 static char* NapsatBehObecne(Radky& radky, char* kam, const uint16_t* hody,
                              int64_t pocet, int64_t pocty[4]) {
-  return NapsatBehZde(radky, kam, hody, pocet, pocty);
+  return NapsatBeh(radky, kam, hody, pocet, pocty);
 }
 
-NapsatBeh* VybratNapsatBeh() { return NapsatBehObecne; }
+ZpusobPsani* VybratZpusob(Kopie) { return NapsatBehObecne; }

@@ -1,6 +1,6 @@
 // Making the lines of a run of crates: the innermost work of opening crates
-// without colours (radky_beden.cc). It is built once as it is, and on x86
-// once more for processors with 32-byte copies.
+// without colours (radky_beden.cc). A processor file builds it once for
+// each way of copying its processor has (radky_desitky-x86.cc, -obecne.cc).
 #pragma once
 
 #include <cstddef>
@@ -8,13 +8,14 @@
 #include <cstring>
 
 #include "harmoniky.h"
+#include "radky_beden.h"
 
-// The rolls of a run of crates are drawn before any of their lines is made.
-// rand() takes a lock on every call, and a lock waits until everything
-// written before it has left the processor: lines made between the calls
-// would add their whole cost to every call. A run ends with a ten of crate
-// numbers, so the next one begins a new ten.
+// The rolls of a run of crates are drawn before any of their lines is made,
+// so that drawing and writing each keep to their own loop. A run ends with
+// a ten of crate numbers, so the next one begins a new ten.
 constexpr int64_t kBeh = 250;
+// The tiers of a run are counted in 16 bits.
+static_assert(kBeh <= UINT16_MAX, "a run too long for its counts");
 
 // A crate line is the number's leading digits (all but the last one) and
 // then an ending: the last digit, the text after the number, the tier's
@@ -22,70 +23,81 @@ constexpr int64_t kBeh = 250;
 // so each line is them and one of forty ready endings, one for each last
 // digit and tier.
 //
-// Each ending has a block of its own. The block begins with a zero byte
-// for each leading digit, so that the digits go over them with one OR, and
-// keeps the length of the whole line from byte kMistoDelky. A line is
-// copied as the first 32 bytes of its block, or all 48 when it may be
-// longer; what is copied past its end, the next line writes over.
-constexpr size_t kBlok = 48;
-constexpr size_t kMistoDelky = 40;
+// Each ending lies in a compartment of its own: its line with a zero byte
+// for each leading digit, so that the digits go over them with one OR,
+// and the line's length in its last 8 bytes. A line is copied as the first
+// 32 bytes of its compartment, or as the whole compartment once some line
+// is longer than 32 bytes; what is copied past the line's end, the next
+// line writes over.
+constexpr size_t kPrihradka = 48;
+constexpr size_t kMistoDelky = kPrihradka - sizeof(uint64_t);
+static_assert(kNejdelsiRadek <= kMistoDelky,
+              "a line must end before its length");
+// Where in its row a crate's ending lies, 0 to 3 compartments, is a byte.
+static_assert(3 * kPrihradka <= UINT8_MAX, "an ending's place must fit a byte");
 
-// The leading digits as text in the low bytes, and zeros after it.
+// The leading digits as text in its low bytes, and zeros after it. It is
+// counted up by adding a vector with 1 in the byte of the last leading
+// digit: that byte alone grows, on either byte order, as it is below '9'.
 typedef uint64_t Predpona __attribute__((vector_size(32)));
+static_assert(sizeof(Predpona) >= 9, "the leading digits of a 10-digit number");
 
 // Where the lines of a turn have got to.
 struct Radky {
-  alignas(32) char konce[10][4 * kBlok];  // by last digit, then tier
-  bool triBloky;                          // some line is over 32 bytes
-  Predpona predpona;
+  alignas(32) char konce[10][4 * kPrihradka];  // by last digit, then tier
+  bool dlouhe;        // some line is longer than 32 bytes
+  Predpona predpona;  // the leading digits of this ten
   Predpona jednotka;  // adds one to the last leading digit
-  size_t delka;       // of the leading digits
+  size_t cislic;      // leading digits there are
   int64_t dalsi;      // the next crate's number
   const char* zaCislem;
   const char* const* slova;
 };
 
-// The leading digits of the ten that `dalsi` begins, made anew after a last
-// leading digit 9 (and the endings too, when the digits grow by one).
+// Makes the leading digits of the ten that `dalsi` begins as text, and the
+// endings anew when the number of digits has changed.
 void NovaDesitka(Radky& radky);
 
-// Writes at `kam` the lines of the crates whose `pocet` rolls (kBeh at
-// most) are `hody`, adds them to `pocty` by tier, and returns where the
+// Writes at `kam` the lines of the `pocet` crates (kBeh at most) whose
+// rolls are `hody`, adds them to `pocty` by tier, and returns where the
 // next line goes.
-typedef char* NapsatBeh(Radky& radky, char* kam, const uint16_t* hody,
-                        int64_t pocet, int64_t pocty[4]);
+typedef char* ZpusobPsani(Radky& radky, char* kam, const uint16_t* hody,
+                          int64_t pocet, int64_t pocty[4]);
 
-// The best way of writing a run that this processor has.
-NapsatBeh* VybratNapsatBeh();
+// The way of writing with copies as wide as `kopie`, or narrower where the
+// processor lacks them.
+ZpusobPsani* VybratZpusob(Kopie kopie);
 
 namespace {
 
 inline __attribute__((always_inline)) char* KopirovatRadek(
-    char* kam, const Predpona& predpona, const char* blok, bool triBloky) {
+    char* kam, const Predpona& predpona, const char* prihradka, bool dlouhe) {
   Predpona zacatek;
-  std::memcpy(&zacatek, blok, sizeof zacatek);
+  std::memcpy(&zacatek, prihradka, sizeof zacatek);
   zacatek |= predpona;
   std::memcpy(kam, &zacatek, sizeof zacatek);
-  if (triBloky)
-    std::memcpy(kam + 32, blok + 32, 16);
+  if (dlouhe)
+    std::memcpy(kam + sizeof zacatek, prihradka + sizeof zacatek,
+                kPrihradka - sizeof zacatek);
   uint64_t delka;
-  std::memcpy(&delka, blok + kMistoDelky, sizeof delka);
+  std::memcpy(&delka, prihradka + kMistoDelky, sizeof delka);
   return kam + delka;
 }
 
-template <bool kTriBloky>
+// The lines of one ten, or of its crates from the last digit `prvni` on.
+template <bool kDlouhe>
 inline __attribute__((always_inline)) char* NapsatDesitku(
-    char* kam, const Predpona& predpona, const char (*konce)[4 * kBlok],
+    char* kam, const Predpona& predpona, const char (*konce)[4 * kPrihradka],
     const uint8_t* mista, int prvni, int pocet) {
   if (pocet == 10) {
     // A whole ten, nearly always: unrolled, every row is known in advance.
 #pragma GCC unroll 10
     for (int i = 0; i < 10; i++)
-      kam = KopirovatRadek(kam, predpona, konce[i] + mista[i], kTriBloky);
+      kam = KopirovatRadek(kam, predpona, konce[i] + mista[i], kDlouhe);
     return kam;
   }
   for (int i = 0; i < pocet; i++)
-    kam = KopirovatRadek(kam, predpona, konce[prvni + i] + mista[i], kTriBloky);
+    kam = KopirovatRadek(kam, predpona, konce[prvni + i] + mista[i], kDlouhe);
   return kam;
 }
 
@@ -101,7 +113,7 @@ inline __attribute__((always_inline)) void Roztridit(const uint16_t* hody,
     uint16_t beznou = hody[i] > kNejvyssiHod[Bezna];
     uint16_t vzacnou = hody[i] > kNejvyssiHod[Vzacna];
     uint16_t epickou = hody[i] > kNejvyssiHod[Epicka];
-    mista[i] = static_cast<uint8_t>((beznou + vzacnou + epickou) * kBlok);
+    mista[i] = static_cast<uint8_t>((beznou + vzacnou + epickou) * kPrihradka);
     nadBeznou = static_cast<uint16_t>(nadBeznou + beznou);
     nadVzacnou = static_cast<uint16_t>(nadVzacnou + vzacnou);
     nadEpickou = static_cast<uint16_t>(nadEpickou + epickou);
@@ -112,15 +124,14 @@ inline __attribute__((always_inline)) void Roztridit(const uint16_t* hody,
   pocty[Legendarni] += nadEpickou;
 }
 
-// The lines of the tens that `mista` begins, until there are `pocet` or the
-// lines need the other way of copying. What changes is kept in locals here:
-// the lines are written through char pointers, which may point anywhere,
-// so that `radky` would be read again after every line.
-template <bool kTriBloky>
-inline __attribute__((always_inline)) char* NapsatDesitky(Radky& radky,
-                                                          char* kam,
-                                                          const uint8_t* mista,
-                                                          int64_t pocet) {
+// The lines of the crates that `mista` begins, ten by ten, until there are
+// `pocet` or the number gains a digit and its lines need the other way of
+// copying. What changes is kept in locals here: the lines are written
+// through char pointers, which may point anywhere, so `radky` would be
+// read again after every line.
+template <bool kDlouhe>
+inline __attribute__((always_inline)) char* NapsatDesitkyDoZmenyDelky(
+    Radky& radky, char* kam, const uint8_t* mista, int64_t pocet) {
   Predpona predpona = radky.predpona;
   Predpona jednotka = radky.jednotka;
   int64_t dalsi = radky.dalsi;
@@ -128,21 +139,23 @@ inline __attribute__((always_inline)) char* NapsatDesitky(Radky& radky,
     int prvni = static_cast<int>(dalsi % 10);
     int vDesitce =
         static_cast<int>(pocet - i < 10 - prvni ? pocet - i : 10 - prvni);
-    kam = NapsatDesitku<kTriBloky>(kam, predpona, radky.konce, mista + i, prvni,
-                                   vDesitce);
+    kam = NapsatDesitku<kDlouhe>(kam, predpona, radky.konce, mista + i, prvni,
+                                 vDesitce);
     i += vDesitce;
     dalsi += vDesitce;
     if (dalsi % 10 != 0)
       continue;
-    // The next ten: mostly only the last leading digit counts up.
-    if (radky.delka > 0 && dalsi % 100 != 0) {
+    // The next ten counts up the last leading digit, unless that digit
+    // passes 9 (at each hundred, carrying into the digits before it) or
+    // there is none yet (after crate 9): then the digits are made anew.
+    if (radky.cislic > 0 && dalsi % 100 != 0) {
       predpona += jednotka;
     } else {
       radky.dalsi = dalsi;
       NovaDesitka(radky);
       predpona = radky.predpona;
       jednotka = radky.jednotka;
-      if (radky.triBloky != kTriBloky)
+      if (radky.dlouhe != kDlouhe)
         break;
     }
   }
@@ -151,20 +164,19 @@ inline __attribute__((always_inline)) char* NapsatDesitky(Radky& radky,
   return kam;
 }
 
-// The whole of a NapsatBeh, for each processor file to build as it needs.
-inline __attribute__((always_inline)) char* NapsatBehZde(Radky& radky,
-                                                         char* kam,
-                                                         const uint16_t* hody,
-                                                         int64_t pocet,
-                                                         int64_t pocty[4]) {
+// The whole of a ZpusobPsani, for each processor file to build as it needs.
+inline __attribute__((always_inline)) char* NapsatBeh(Radky& radky, char* kam,
+                                                      const uint16_t* hody,
+                                                      int64_t pocet,
+                                                      int64_t pocty[4]) {
   uint8_t mista[kBeh];
   Roztridit(hody, pocet, mista, pocty);
   for (int64_t hotovo = 0; hotovo < pocet;) {
     int64_t predtim = radky.dalsi;
-    kam =
-        radky.triBloky
-            ? NapsatDesitky<true>(radky, kam, mista + hotovo, pocet - hotovo)
-            : NapsatDesitky<false>(radky, kam, mista + hotovo, pocet - hotovo);
+    kam = radky.dlouhe ? NapsatDesitkyDoZmenyDelky<true>(
+                             radky, kam, mista + hotovo, pocet - hotovo)
+                       : NapsatDesitkyDoZmenyDelky<false>(
+                             radky, kam, mista + hotovo, pocet - hotovo);
     hotovo += radky.dalsi - predtim;
   }
   return kam;

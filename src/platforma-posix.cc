@@ -1,4 +1,4 @@
-// The console on POSIX terminals, pipes and files. A terminal gets colours
+// The platform on POSIX terminals, pipes and files. A terminal gets colours
 // as SGR escape sequences and clearing as ANSI erase sequences, in band with
 // the text. A pipe or a file gets no colour bytes and a form feed for each
 // clearing, so a saved transcript shows where each screen began.
@@ -8,20 +8,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
-#include "konzole.h"
 #include "platforma.h"
 
 static const char kObnovit[] = "\x1b[0m";
 
 static bool jeTerminal;
-bool barvyNaVystupu;
-
-static void Dokoncit() {
-  Odeslat();
-  if (jeTerminal)
-    ZapsatVystup(kObnovit, sizeof kObnovit - 1);
-}
 
 // Ctrl+C must not leave the player's shell coloured.
 static void PriPreruseni(int signal) {
@@ -31,29 +24,24 @@ static void PriPreruseni(int signal) {
   raise(signal);
 }
 
-// Standard output is looked at once, before the game writes anything.
-static bool Pripravit() {
-  std::atexit(Dokoncit);
+Obrazovka SpustitPlatformu() {
   const char* term = std::getenv("TERM");
   jeTerminal =
       isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
-  barvyNaVystupu = jeTerminal;
   if (jeTerminal) {
     signal(SIGINT, PriPreruseni);
     signal(SIGTERM, PriPreruseni);
   }
-  return true;
+  return {jeTerminal, false};
 }
-static const bool pripraveno = Pripravit();
 
-// Starts unknown, so the first colour is always written.
-static int barvaNaTerminalu = -1;
+void UkoncitPlatformu() {
+  if (jeTerminal)
+    ZapsatVystup(kObnovit, sizeof kObnovit - 1);
+}
 
-void ZobrazitBarvu(int barva) {
+size_t ZobrazitBarvu(int barva, char* kam) {
   barva &= 0xffff;
-  if (barva == barvaNaTerminalu)
-    return;
-  barvaNaTerminalu = barva;
   // Attribute bits are blue, green, red; ANSI numbers the same colours
   // red 1, green 2, blue 4, and intense ones from 90 (background 100).
   auto ansi = [](int bity) {
@@ -61,24 +49,31 @@ void ZobrazitBarvu(int barva) {
   };
   int popredi = (barva & 8 ? 90 : 30) + ansi(barva);
   int pozadi = (barva & 0x80 ? 100 : 40) + ansi(barva >> 4);
-  char sekvence[] = "\x1b[..;...m";
-  sekvence[2] = char('0' + popredi / 10);
-  sekvence[3] = char('0' + popredi % 10);
-  char* dalsi = sekvence + 5;
+  static_assert(sizeof "\x1b[97;107m" - 1 <= kNejviceZnaku, "the longest");
+  char* dalsi = kam;
+  *dalsi++ = '\x1b';
+  *dalsi++ = '[';
+  *dalsi++ = char('0' + popredi / 10);
+  *dalsi++ = char('0' + popredi % 10);
+  *dalsi++ = ';';
   if (pozadi >= 100)
     *dalsi++ = '1';
   *dalsi++ = char('0' + pozadi / 10 % 10);
   *dalsi++ = char('0' + pozadi % 10);
   *dalsi++ = 'm';
-  NapsatBajty(sekvence, static_cast<size_t>(dalsi - sekvence));
+  return static_cast<size_t>(dalsi - kam);
 }
 
-void VycistitObrazovku() {
-  if (jeTerminal)
-    Napsat(
-        "\x1b[H\x1b[2J\x1b[3J");  // home, erase the screen and the scrollback
-  else
-    Napsat("\f");
+size_t SmazatObrazovku(char* kam) {
+  // Home, erase the screen and the scrollback.
+  static const char kSmazat[] = "\x1b[H\x1b[2J\x1b[3J";
+  static_assert(sizeof kSmazat - 1 <= kNejviceZnaku);
+  if (!jeTerminal) {
+    *kam = '\f';
+    return 1;
+  }
+  std::memcpy(kam, kSmazat, sizeof kSmazat - 1);
+  return sizeof kSmazat - 1;
 }
 
 void ZapsatVystup(const char* text, size_t delka) {
@@ -92,8 +87,10 @@ void ZapsatVystup(const char* text, size_t delka) {
       pollfd cekani = {STDOUT_FILENO, POLLOUT, 0};
       poll(&cekani, 1, -1);
     } else if (zapsano == 0 || errno != EINTR) {
-      return;  // a full disk or a closed pipe: the text is lost, the game goes
-               // on
+      // A full disk: the text is lost and the game goes on. (A pipe with
+      // no reader ends the game with SIGPIPE before this, unless the
+      // signal is ignored.)
+      return;
     }
   }
 }

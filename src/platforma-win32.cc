@@ -1,4 +1,4 @@
-// The console on Windows. A console gets its colours as character
+// The platform on Windows. A console gets its colours as character
 // attributes and is cleared by "cls"; redirected output gets no colour and
 // a form feed for each clearing, as on POSIX pipes and files. Standard
 // input and output are in text mode: line ends are CR LF outside, LF inside.
@@ -8,36 +8,33 @@
 #include <climits>
 #include <cstdlib>
 
-#include "konzole.h"
 #include "platforma.h"
 
-bool barvyNaVystupu;
+static bool jeKonzole;
 
-// Standard output is looked at once, before the game writes anything.
-static bool Pripravit() {
-  std::atexit(Odeslat);
+Obrazovka SpustitPlatformu() {
   DWORD rezim;
-  barvyNaVystupu = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim);
-  return true;
+  jeKonzole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim);
+  return {jeKonzole, jeKonzole};
 }
-static const bool pripraveno = Pripravit();
 
-void ZobrazitBarvu(int barva) {
-  // The attribute applies to what is written after it: what waits in the
-  // buffer goes out first, in the colour it was written in.
-  Odeslat();
+// The console keeps the last colour: nothing to give back.
+void UkoncitPlatformu() {}
+
+size_t ZobrazitBarvu(int barva, char*) {
   SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE),
                           static_cast<WORD>(barva));
+  return 0;
 }
 
-void VycistitObrazovku() {
-  if (barvyNaVystupu) {
-    Odeslat();
-    int vysledek = std::system("cls");
-    (void)vysledek;
-  } else {
-    Napsat("\f");
+size_t SmazatObrazovku(char* kam) {
+  if (!jeKonzole) {
+    *kam = '\f';
+    return 1;
   }
+  int vysledek = std::system("cls");
+  (void)vysledek;
+  return 0;
 }
 
 void ZapsatVystup(const char* text, size_t delka) {

@@ -1,0 +1,62 @@
+#include "falesna_platforma.h"
+
+#include <algorithm>
+#include <cstring>
+
+Obrazovka falesnaObrazovka = {false, false};
+
+static std::string vstup;
+static size_t vstupPrecteno;
+static size_t vstupPoKouscich;
+static std::string vystup;
+
+void FalesnyVstup(std::string text, size_t poKouscich) {
+  vstup = std::move(text);
+  vstupPrecteno = 0;
+  vstupPoKouscich = poKouscich;
+}
+
+std::string FalesnyVystup() {
+  std::string napsany;
+  napsany.swap(vystup);
+  return napsany;
+}
+
+Obrazovka SpustitPlatformu() { return falesnaObrazovka; }
+
+void UkoncitPlatformu() {}
+
+// The bytes `text`, or the call it stands for.
+static size_t Ukazat(const std::string& text, char* kam) {
+  if (falesnaObrazovka.volanim) {
+    vystup += "[" + text + "]";
+    return 0;
+  }
+  std::string vPasmu = "<" + text + ">";
+  std::memcpy(kam, vPasmu.data(), vPasmu.size());
+  return vPasmu.size();
+}
+
+size_t ZobrazitBarvu(int barva, char* kam) {
+  return Ukazat(std::to_string(barva), kam);
+}
+
+size_t SmazatObrazovku(char* kam) {
+  if (!falesnaObrazovka.barvy) {
+    *kam = '\f';
+    return 1;
+  }
+  return Ukazat("cls", kam);
+}
+
+void ZapsatVystup(const char* text, size_t delka) {
+  vystup.append(text, delka);
+}
+
+size_t CistVstup(char* kam, size_t kolik) {
+  size_t delka =
+      std::min({kolik, vstupPoKouscich, vstup.size() - vstupPrecteno});
+  std::memcpy(kam, vstup.data() + vstupPrecteno, delka);
+  vstupPrecteno += delka;
+  return delka;
+}
