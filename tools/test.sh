@@ -12,7 +12,10 @@ ninja-build /usr/bin/ninja
 g++ /usr/bin/g++
 libgtest-dev /usr/include/gtest/gtest.h
 clang /usr/bin/clang++
-libclang-rt-14-dev /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a
+EOF
+# clang's sanitizer and fuzzer runtimes, in the package of its version.
+tools/instalovat.sh <<EOF
+libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev $(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a
 EOF
 
 cmake --preset default
