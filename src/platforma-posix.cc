@@ -40,6 +40,10 @@ void UkoncitPlatformu() {
     ZapsatVystup(kObnovit, sizeof kObnovit - 1);
 }
 
+// The background last written: the game's colours all have a black one,
+// so after the first colour only the foreground needs writing.
+static int pozadiNaTerminalu = -1;
+
 size_t ZobrazitBarvu(int barva, char* kam) {
   barva &= 0xffff;
   // Attribute bits are blue, green, red; ANSI numbers the same colours
@@ -55,11 +59,14 @@ size_t ZobrazitBarvu(int barva, char* kam) {
   *dalsi++ = '[';
   *dalsi++ = char('0' + popredi / 10);
   *dalsi++ = char('0' + popredi % 10);
-  *dalsi++ = ';';
-  if (pozadi >= 100)
-    *dalsi++ = '1';
-  *dalsi++ = char('0' + pozadi / 10 % 10);
-  *dalsi++ = char('0' + pozadi % 10);
+  if (pozadi != pozadiNaTerminalu) {
+    pozadiNaTerminalu = pozadi;
+    *dalsi++ = ';';
+    if (pozadi >= 100)
+      *dalsi++ = '1';
+    *dalsi++ = char('0' + pozadi / 10 % 10);
+    *dalsi++ = char('0' + pozadi % 10);
+  }
   *dalsi++ = 'm';
   return static_cast<size_t>(dalsi - kam);
 }

@@ -98,7 +98,10 @@ size_t Pocet(const std::string& text, const std::string& hledany) {
   return pocet;
 }
 
-const char kBila[] = "\x1b[97;40m";  // 15: bright white on black
+const char kBila[] = "\x1b[97m";  // 15: bright white
+// The first colour the game sets, before it writes anything: bright white,
+// with the black background that every later colour keeps.
+const char kPrvniBarva[] = "\x1b[97;40m";
 const char kSmazat[] = "\x1b[H\x1b[2J\x1b[3J";
 
 }  // namespace
@@ -113,9 +116,10 @@ TEST(Terminal, TierWordsInTheirColours) {
 
   // Each crate line: its number in bright white, then its word in the tier's
   // colour. The colour changes twice a line, so both are written each time,
-  // but for the first number: bright white is already in force there.
-  static const char* const kBarvy[] = {"\x1b[37;40m", "\x1b[34;40m",
-                                       "\x1b[35;40m", "\x1b[33;40m"};
+  // but for the first number: bright white is already in force there. The
+  // background stays black, so only the foreground is written.
+  static const char* const kBarvy[] = {"\x1b[37m", "\x1b[34m", "\x1b[35m",
+                                       "\x1b[33m"};
   static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
                                        "legendarni!"};
   // The rolls are those of one of the seconds the game ran in. So many
@@ -147,6 +151,9 @@ TEST(Terminal, TierWordsInTheirColours) {
                      "2. Vzacnou\r\n" + kBarvy[2] + "3. Epickou\r\n" +
                      kBarvy[3] + "4. Legendarni\r\n" + kBila + "Taky"),
       std::string::npos);
+
+  EXPECT_EQ(obrazovka.find(kPrvniBarva), 0u);
+  EXPECT_EQ(Pocet(obrazovka, ";40m"), 1u) << "the background is set once";
 
   // Cleared before each screen but the intro: two count screens, the
   // opening, the summary and the final statement.
