@@ -14,6 +14,7 @@ include(GoogleTest)
 add_executable(jednotkove_testy
   src/falesna_platforma.cc
   src/harmoniky_test.cc
+  src/hody_test.cc
   src/konzole_test.cc
   src/penize_test.cc
   src/radky_beden_test.cc

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "falesna_platforma.h"
+#include "hody.h"
 #include "hra.h"
 #include "konzole.h"
 #include "prepis.h"
@@ -105,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Small reads, so that the game's reading across refills is exercised.
   FalesnyVstup(std::string(data, data + size), 7);
   SpustitKonzoli();
+  ZasetHody(0);  // any seed: the check takes the rolls from the words
   celkemPocetBezny = celkemPocetVzacny = celkemPocetEpicky =
       celkemPocetLegendarni = 0;
   Hrat();

@@ -7,6 +7,7 @@
 
 #include "falesna_platforma.h"
 #include "harmoniky.h"
+#include "hody.h"
 #include "radky_beden.h"
 
 // A console started afresh on a pipe, with `text` on its standard input.
@@ -160,7 +161,7 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
       NapsatBajty("\x1b[97;40m", 8);
       NapsatCaru();
       Napsat("%d euro\n", {int64_t{i}});
-      std::srand(static_cast<unsigned>(volno * 3) + static_cast<unsigned>(i));
+      ZasetHody(static_cast<unsigned>(volno * 3) + static_cast<unsigned>(i));
       int64_t pocty[4] = {};
       OtevritBedny("%d. bedna -> ", kSlova, 999999999, 1000000001, pocty);
       ocekavany +=

@@ -1,7 +1,7 @@
 // The entry point: starts the console and the rolls, plays the game.
-#include <cstdlib>
 #include <ctime>
 
+#include "hody.h"
 #include "hra.h"
 #include "konzole.h"
 
@@ -9,7 +9,7 @@ int main() {
   SpustitKonzoli();
   // Seeded once from the clock: two games started in the same second are
   // the same game.
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  ZasetHody(static_cast<unsigned>(std::time(nullptr)));
   Hrat();
   UkoncitKonzoli();
   return 0;

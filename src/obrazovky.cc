@@ -1,8 +1,7 @@
 #include "obrazovky.h"
 
-#include <cstdlib>
-
 #include "harmoniky.h"
+#include "hody.h"
 #include "hra.h"
 #include "konzole.h"
 #include "penize.h"
@@ -73,7 +72,7 @@ void OteviraniBeden() {
       pocetOtevrenychBeden++;
       NastavitBarvu(15);
       Napsat(kBedna, {n});
-      Uroven uroven = UrovenHodu(std::rand() % 10000);
+      Uroven uroven = UrovenHodu(DalsiHod());
       NastavitBarvu(kBarva[uroven]);
       NapsatRadek(kSlovo[uroven]);
       ++*pocet[uroven];

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hody.h"
 #include "konzole.h"
 #include "radky_desitky.h"
 
@@ -68,7 +69,7 @@ void OtevritBedny(const char* text, const char* const slova[4], int64_t od,
     int64_t pocet = std::min(kBeh - radky.dalsi % 10, po - radky.dalsi + 1);
     uint16_t hody[kBeh];
     for (int64_t i = 0; i < pocet; i++)
-      hody[i] = static_cast<uint16_t>(std::rand() % 10000);
+      hody[i] = static_cast<uint16_t>(DalsiHod());
     char* zacatek = MistoVeVystupu(static_cast<size_t>(pocet) * kPrihradka);
     char* konec = napsatBeh(radky, zacatek, hody, pocet, pocty);
     Zapsano(static_cast<size_t>(konec - zacatek));

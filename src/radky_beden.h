@@ -36,7 +36,7 @@ constexpr bool VejdouSeRadky(const char* text, const char* const slova[4]) {
 enum class Kopie { Uzka, Siroka };
 
 // Opens the crates numbered `od` to `po` (1 to INT32_MAX): draws each
-// crate's roll with std::rand() % 10000 in turn, writes its line, and adds
+// crate's roll (DalsiHod) in turn, writes its line, and adds
 // the crate to `pocty`, indexed by tier. The lines of `text` and `slova`
 // must fit (VejdouSeRadky).
 void OtevritBedny(const char* text, const char* const slova[4], int64_t od,

@@ -8,6 +8,7 @@
 
 #include "falesna_platforma.h"
 #include "harmoniky.h"
+#include "hody.h"
 #include "konzole.h"
 
 static constexpr const char* kSlova[] = {"bezna", "vzacna", "epicka",
@@ -47,10 +48,10 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
         ocekavany += std::to_string(n) + ". bedna -> " + kSlova[uroven] + "\n";
         ocekavanePocty[uroven]++;
       }
-      int dalsiHod = std::rand();
+      int dalsiHod = std::rand() % 10000;
 
       SpustitKonzoli();
-      std::srand(static_cast<unsigned>(usek.od));
+      ZasetHody(static_cast<unsigned>(usek.od));
       int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
       OtevritBedny("%d. bedna -> ", kSlova, usek.od, usek.po, pocty, kopie);
       Odeslat();
@@ -58,7 +59,7 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
       for (int uroven = 0; uroven < 4; uroven++)
         EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven] + uroven + 1)
             << "tier " << uroven;
-      EXPECT_EQ(std::rand(), dalsiHod) << "one roll a crate, no more";
+      EXPECT_EQ(DalsiHod(), dalsiHod) << "one roll a crate, no more";
     }
   }
   for (int hod :
@@ -79,7 +80,7 @@ TEST(OtevritBedny, LinesThatFit) {
   // The longest that fits, at the longest numbers.
   SpustitKonzoli();
   int64_t pocty[4] = {};
-  std::srand(1);
+  ZasetHody(1);
   OtevritBedny("%d. bedna -> ", dlouhe, 999999990, 1000000010, pocty);
   Odeslat();
   std::srand(1);
