@@ -1,7 +1,8 @@
 #!/bin/sh
 # Measures how fast the game opens crates: one turn of N crates (10^8 unless
-# given), to /dev/null and to a pipe, against the generator alone, the same
-# bytes pushed through a pipe, and a plain printf rendition. Every command
+# given), to /dev/null and to a pipe, against the generator alone (drawn
+# with rand(), and with random_r as the game draws it), the same bytes
+# pushed through a pipe, and a plain printf rendition. Every command
 # is a whole process; the runs are interleaved in rounds so that a slow
 # moment of the machine falls on all of them alike, and medians are kept.
 set -eu
@@ -29,6 +30,7 @@ while [ $kolo -le "$KOL" ]; do
     -n hra-devnull "build/truhlovypraskovac <$tmp/vstup >/dev/null" \
     -n hra-roura "build/truhlovypraskovac <$tmp/vstup | cat >/dev/null" \
     -n generator "$B/generator $N >/dev/null" \
+    -n generator_r "$B/generator_r $N >/dev/null" \
     -n roura "$B/roura $BAJTU | cat >/dev/null" \
     -n printf "$B/printf_rendition $N >/dev/null" >/dev/null 2>&1 ||
     { echo "bench: hyperfine failed" >&2; exit 1; }
@@ -52,11 +54,12 @@ m = {k: statistics.median(v) for k, v in casy.items()}
 ns = lambda s: s / n * 1e9
 print(f"{n} crates, {bajtu} bytes of transcript, {len(casy['generator'])} runs each (median)")
 for nazev, popis in [("hra-devnull", "game to /dev/null"), ("hra-roura", "game to a pipe"),
-                     ("generator", "generator alone"), ("roura", "same bytes through a pipe"),
-                     ("printf", "printf rendition")]:
+                     ("generator_r", "random_r alone (the floor)"), ("generator", "rand() alone"),
+                     ("roura", "same bytes through a pipe"), ("printf", "printf rendition")]:
     print(f"  {popis:28} {m[nazev]:7.3f} s  {ns(m[nazev]):6.2f} ns/crate")
-print(f"  ratio to /dev/null: game / generator                 = {m['hra-devnull'] / m['generator']:.3f}")
-print(f"  ratio to a pipe:    game / (generator + pipe alone)  = {m['hra-roura'] / (m['generator'] + m['roura']):.3f}")
-print(f"  printf rendition / generator                         = {m['printf'] / m['generator']:.3f}")
+for nazev, popis in [("generator_r", "random_r"), ("generator", "rand()")]:
+    print(f"  to /dev/null: game / {popis + ' alone':22}          = {m['hra-devnull'] / m[nazev]:.3f}")
+    print(f"  to a pipe:    game / ({popis + ' alone + pipe alone)':29} = {m['hra-roura'] / (m[nazev] + m['roura']):.3f}")
+print(f"  printf rendition / rand() alone                      = {m['printf'] / m['generator']:.3f}")
 print(f"  peak memory: {pamet10} KiB for 10 crates, {pametn} KiB for {n}: {pametn - pamet10:+d} KiB")
 PY
