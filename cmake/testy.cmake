@@ -1,7 +1,18 @@
 # The tests: unit tests of the pure helpers and the console, and black-box
 # tests that play the built game on piped input and on a pseudo-terminal.
+# A cross build runs them under its emulator, and builds GoogleTest for its
+# processor from the sources Debian ships with libgtest-dev.
 enable_testing()
-find_package(GTest)
+if(CMAKE_CROSSCOMPILING AND EXISTS /usr/src/googletest/googletest)
+  set(INSTALL_GTEST OFF)
+  set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)  # its old minimum: build it with LTO
+  add_subdirectory(/usr/src/googletest/googletest googletest EXCLUDE_FROM_ALL)
+  target_compile_options(gtest PRIVATE -w)  # not our code to warn about
+  target_compile_options(gtest_main PRIVATE -w)
+  set(GTest_FOUND TRUE)
+elseif(NOT CMAKE_CROSSCOMPILING)
+  find_package(GTest)
+endif()
 if(NOT GTest_FOUND)
   message(STATUS "GoogleTest not found: only the game is built "
                  "(tools/test.sh installs it)")
@@ -29,7 +40,10 @@ add_executable(testy_hry
   src/prepis.cc
   src/spusteni.cc)
 target_link_libraries(testy_hry PRIVATE hra GTest::gtest_main util)
+# The game under test, behind the emulator that runs it in a cross build.
+string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 target_compile_definitions(testy_hry PRIVATE
-  HRA="$<TARGET_FILE:truhlovypraskovac>")
+  HRA="$<TARGET_FILE:truhlovypraskovac>"
+  EMULATOR="${emulator}")
 add_dependencies(testy_hry truhlovypraskovac)
 gtest_discover_tests(testy_hry)

@@ -89,5 +89,8 @@ TEST(OtevritBedny, LinesThatFit) {
     ocekavany += std::to_string(n) + ". bedna -> " +
                  dlouhe[UrovenHodu(std::rand() % 10000)] + "\n";
   EXPECT_EQ(FalesnyVystup(), ocekavany);
+  // The death test runs in a new process of its own, which an emulator
+  // (the cross builds' tests) runs as it runs the test.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(OtevritBedny("%d. bedna -> ", delsi, 1, 1, pocty), "");
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,17 @@ bool HraProWindows() {
 std::vector<std::string> Hra() {
   if (HraProWindows())
     return {"/usr/lib/wine/wine64", CestaKeHre()};
-  return {CestaKeHre()};
+  // A cross build's game runs under its emulator: the words of EMULATOR
+  // come first.
+  std::vector<std::string> prikaz;
+  std::string emulator = EMULATOR;
+  for (size_t zacatek = 0; zacatek < emulator.size();) {
+    size_t konec = std::min(emulator.find(' ', zacatek), emulator.size());
+    prikaz.push_back(emulator.substr(zacatek, konec - zacatek));
+    zacatek = konec + 1;
+  }
+  prikaz.push_back(CestaKeHre());
+  return prikaz;
 }
 
 std::function<int()> Hody(unsigned seminko) {

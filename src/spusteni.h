@@ -35,8 +35,9 @@ struct Beh {
 Beh Spustit(const Spusteni& spusteni);
 Beh Spustit(std::string vstup);
 
-// The command that runs the game under test: the built game, or the
-// Windows build under Wine when TRUHLOVYPRASKOVAC names an .exe.
+// The command that runs the game under test: the built game (under its
+// emulator in a cross build), or the Windows build under Wine when
+// TRUHLOVYPRASKOVAC names an .exe.
 std::vector<std::string> Hra();
 bool HraProWindows();
 
