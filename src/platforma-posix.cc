@@ -1,7 +1,8 @@
 // The platform on POSIX terminals, pipes and files. A terminal gets colours
 // as SGR escape sequences and clearing as ANSI erase sequences, in band with
-// the text. A pipe or a file gets no colour bytes and a form feed for each
-// clearing, so a saved transcript shows where each screen began.
+// the text; with NO_COLOR set, the clearing alone. A pipe or a file gets no
+// colour bytes and a form feed for each clearing, so a saved transcript
+// shows where each screen began.
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -9,43 +10,24 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "platforma.h"
 
 static const char kObnovit[] = "\x1b[0m";
 
-static bool jeTerminal;
+static bool jeTerminal;  // escape sequences clear the screen
+static bool barvy;       // and colour the text
 
-// Ctrl+C must not leave the player's shell coloured.
-static void PriPreruseni(int signal) {
-  ssize_t zapsano = write(STDOUT_FILENO, kObnovit, sizeof kObnovit - 1);
-  (void)zapsano;
-  ::signal(signal, SIG_DFL);
-  raise(signal);
-}
-
-Obrazovka SpustitPlatformu() {
-  const char* term = std::getenv("TERM");
-  jeTerminal =
-      isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
-  if (jeTerminal) {
-    signal(SIGINT, PriPreruseni);
-    signal(SIGTERM, PriPreruseni);
-  }
-  return {jeTerminal, false};
-}
-
-void UkoncitPlatformu() {
-  if (jeTerminal)
-    ZapsatVystup(kObnovit, sizeof kObnovit - 1);
-}
-
+// The colour last written, which a signal handler reads.
+static volatile sig_atomic_t barvaNaTerminalu = -1;
 // The background last written: the game's colours all have a black one,
 // so after the first colour only the foreground needs writing.
 static int pozadiNaTerminalu = -1;
 
-size_t ZobrazitBarvu(int barva, char* kam) {
-  barva &= 0xffff;
+// The SGR sequence of a console attribute, with its background or not.
+// Safe in a signal handler.
+static size_t SekvenceBarvy(int barva, bool sPozadim, char* kam) {
   // Attribute bits are blue, green, red; ANSI numbers the same colours
   // red 1, green 2, blue 4, and intense ones from 90 (background 100).
   auto ansi = [](int bity) {
@@ -59,8 +41,7 @@ size_t ZobrazitBarvu(int barva, char* kam) {
   *dalsi++ = '[';
   *dalsi++ = char('0' + popredi / 10);
   *dalsi++ = char('0' + popredi % 10);
-  if (pozadi != pozadiNaTerminalu) {
-    pozadiNaTerminalu = pozadi;
+  if (sPozadim) {
     *dalsi++ = ';';
     if (pozadi >= 100)
       *dalsi++ = '1';
@@ -71,10 +52,76 @@ size_t ZobrazitBarvu(int barva, char* kam) {
   return static_cast<size_t>(dalsi - kam);
 }
 
+static void NapsatHned(const char* text, size_t delka) {
+  ssize_t zapsano = write(STDOUT_FILENO, text, delka);
+  (void)zapsano;  // nothing to do about a terminal that takes none
+}
+
+// Ctrl+C, Ctrl+\ and kill must not leave the player's shell coloured.
+static void PriUkonceni(int signal) {
+  NapsatHned(kObnovit, sizeof kObnovit - 1);
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+// Ctrl+Z: the shell gets its own colours while the game is stopped, and
+// the game's colour comes back when it goes on.
+static void PriZastaveni(int) {
+  int chyba = errno;
+  NapsatHned(kObnovit, sizeof kObnovit - 1);
+  struct sigaction puvodni, vychozi = {};
+  vychozi.sa_handler = SIG_DFL;
+  sigaction(SIGTSTP, &vychozi, &puvodni);
+  sigset_t zastaveni;
+  sigemptyset(&zastaveni);
+  sigaddset(&zastaveni, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &zastaveni, nullptr);
+  raise(SIGTSTP);  // stopped here until continued
+  sigaction(SIGTSTP, &puvodni, nullptr);
+  if (barvaNaTerminalu >= 0) {
+    char sekvence[kNejviceZnaku];
+    NapsatHned(sekvence, SekvenceBarvy(barvaNaTerminalu, true, sekvence));
+  }
+  errno = chyba;
+}
+
+Obrazovka SpustitPlatformu() {
+  const char* term = std::getenv("TERM");
+  const char* bezBarev = std::getenv("NO_COLOR");
+  jeTerminal =
+      isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
+  barvy = jeTerminal && !(bezBarev && *bezBarev);
+  if (barvy) {
+    struct sigaction akce = {};
+    sigemptyset(&akce.sa_mask);
+    akce.sa_handler = PriUkonceni;
+    for (int signal : {SIGINT, SIGQUIT, SIGTERM})
+      sigaction(signal, &akce, nullptr);
+    akce.sa_handler = PriZastaveni;
+    akce.sa_flags = SA_RESTART;  // a read it stopped goes on
+    sigaction(SIGTSTP, &akce, nullptr);
+  }
+  return {barvy, false};
+}
+
+void UkoncitPlatformu() {
+  if (barvy)
+    ZapsatVystup(kObnovit, sizeof kObnovit - 1);
+}
+
+size_t ZobrazitBarvu(int barva, char* kam) {
+  barva &= 0xffff;
+  barvaNaTerminalu = barva;
+  int pozadi = barva >> 4 & 0xf;
+  bool sPozadim = pozadi != pozadiNaTerminalu;
+  pozadiNaTerminalu = pozadi;
+  return SekvenceBarvy(barva, sPozadim, kam);
+}
+
 size_t SmazatObrazovku(char* kam) {
   // Home, erase the screen and the scrollback.
   static const char kSmazat[] = "\x1b[H\x1b[2J\x1b[3J";
-  static_assert(sizeof kSmazat - 1 <= kNejviceZnaku);
+  static_assert(sizeof kSmazat - 1 <= kNejviceZnaku, "the longest");
   if (!jeTerminal) {
     *kam = '\f';
     return 1;

@@ -1,6 +1,7 @@
 // The platform on Windows. A console gets its colours as character
 // attributes and is cleared by "cls"; redirected output gets no colour and
-// a form feed for each clearing, as on POSIX pipes and files. Standard
+// a form feed for each clearing, as on POSIX pipes and files. NO_COLOR
+// leaves the console in its own colours. Standard
 // input and output are in text mode: line ends are CR LF outside, LF inside.
 #include <io.h>
 #include <windows.h>
@@ -15,7 +16,8 @@ static bool jeKonzole;
 Obrazovka SpustitPlatformu() {
   DWORD rezim;
   jeKonzole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim);
-  return {jeKonzole, jeKonzole};
+  const char* bezBarev = std::getenv("NO_COLOR");
+  return {jeKonzole && !(bezBarev && *bezBarev), jeKonzole};
 }
 
 // The console keeps the last colour: nothing to give back.

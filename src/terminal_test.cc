@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 
 #include "prepis.h"
 #include "spusteni.h"
@@ -25,26 +27,68 @@ struct Terminal {
   std::string obrazovka;
   std::time_t od = std::time(nullptr), po = 0;  // the seconds it ran in
 
-  explicit Terminal(std::vector<std::string> prikaz) {
+  // With `jakoShell`, the game runs as a shell runs a job: in a process
+  // group of its own, in the terminal's foreground, under a parent in the
+  // same session, so that Ctrl+Z stops it. The parent continues it once it
+  // has stopped, and exits with its status, plus 100 if it stopped.
+  explicit Terminal(std::vector<std::string> prikaz,
+                    std::vector<std::string> prostredi = {},
+                    bool jakoShell = false) {
     termios nastaveni{};
     cfmakeraw(&nastaveni);
     nastaveni.c_iflag = ICRNL;
     nastaveni.c_oflag = OPOST | ONLCR;
     nastaveni.c_lflag = ICANON | ISIG;
     nastaveni.c_cflag = CS8 | CREAD;
-    nastaveni.c_cc[VINTR] = 3;
+    nastaveni.c_cc[VINTR] = 3;   // Ctrl+C
+    nastaveni.c_cc[VQUIT] = 28;  // Ctrl+backslash
+    nastaveni.c_cc[VSUSP] = 26;  // Ctrl+Z
     nastaveni.c_cc[VMIN] = 1;
     winsize velikost = {50, 120, 0, 0};
     pid = forkpty(&pty, nullptr, &nastaveni, &velikost);
-    if (pid == 0) {
-      setenv("TERM", "xterm-256color", 1);
-      std::vector<char*> argv;
-      for (std::string& slovo : prikaz)
-        argv.push_back(slovo.data());
-      argv.push_back(nullptr);
+    if (pid != 0)
+      return;
+    setenv("TERM", "xterm-256color", 1);
+    for (std::string& promenna : prostredi)
+      putenv(promenna.data());
+    rlimit bezJadra = {0, 0};  // Ctrl+backslash dumps no core here
+    setrlimit(RLIMIT_CORE, &bezJadra);
+    std::vector<char*> argv;
+    for (std::string& slovo : prikaz)
+      argv.push_back(slovo.data());
+    argv.push_back(nullptr);
+    if (!jakoShell) {
       execvp(argv[0], argv.data());
       _exit(127);
     }
+    int start[2];
+    if (pipe(start) != 0)
+      _exit(127);
+    pid_t hra = fork();
+    if (hra == 0) {
+      setpgid(0, 0);
+      close(start[1]);
+      char znak;
+      ssize_t precteno = read(start[0], &znak, 1);  // in the foreground
+      (void)precteno;
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    setpgid(hra, hra);
+    tcsetpgrp(STDIN_FILENO, hra);
+    close(start[1]);
+    bool zastavena = false;
+    int stav;
+    while (waitpid(hra, &stav, WUNTRACED) == hra) {
+      if (WIFSTOPPED(stav)) {
+        zastavena = true;
+        kill(hra, SIGCONT);
+      } else {
+        _exit((zastavena ? 100 : 0) +
+              (WIFEXITED(stav) ? WEXITSTATUS(stav) : 50));
+      }
+    }
+    _exit(127);
   }
 
   ~Terminal() {
@@ -163,13 +207,65 @@ TEST(Terminal, TierWordsInTheirColours) {
       << "the terminal is left in its own colours";
 }
 
-TEST(Terminal, CtrlCResetsTheColours) {
-  Terminal terminal(Hra());
+TEST(Terminal, CtrlCAndCtrlBackslashResetTheColours) {
+  for (auto [znak, signal] : {std::pair{"\x03", SIGINT}, {"\x1c", SIGQUIT}}) {
+    Terminal terminal(Hra());
+    ASSERT_GT(terminal.pid, 0);
+    ASSERT_TRUE(terminal.Cist("(ENTER)"));
+    terminal.Napsat(znak);
+    ASSERT_TRUE(terminal.Cist());
+    int stav = terminal.Konec();
+    EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == signal) << signal;
+    EXPECT_EQ(terminal.obrazovka.rfind("\x1b[0m"),
+              terminal.obrazovka.size() - 4);
+  }
+}
+
+// Stopped at the first prompt, the game writes the reset; continued, it
+// writes its colour again, background and all, and plays on.
+TEST(Terminal, CtrlZGivesTheShellItsColoursWhileStopped) {
+  Terminal terminal(Hra(), {}, true);
   ASSERT_GT(terminal.pid, 0);
   ASSERT_TRUE(terminal.Cist("(ENTER)"));
-  terminal.Napsat("\x03");
+  size_t predtim = terminal.obrazovka.size();
+  terminal.Napsat("\x1a");
+  ASSERT_TRUE(terminal.Cist(std::string("\x1b[0m") + kPrvniBarva));
+  EXPECT_EQ(terminal.obrazovka.substr(predtim),
+            std::string("\x1b[0m") + kPrvniBarva);
+  terminal.Napsat("\n2\n\n\n0\n\n");
   ASSERT_TRUE(terminal.Cist());
   int stav = terminal.Konec();
-  EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == SIGINT);
-  EXPECT_EQ(terminal.obrazovka.rfind("\x1b[0m"), terminal.obrazovka.size() - 4);
+  EXPECT_EQ(WEXITSTATUS(stav), 100) << "it stopped, then ended with 0";
+  EXPECT_NE(terminal.obrazovka.find("2. bedna -> "), std::string::npos);
+}
+
+// NO_COLOR set: not one colour code, and otherwise the very screens, each
+// cleared. Set but empty, it is as if unset.
+TEST(Terminal, NoColor) {
+  Terminal terminal(Hra(), {"NO_COLOR=1"});
+  ASSERT_GT(terminal.pid, 0);
+  terminal.Napsat("\n300\n\n\n0\n\n");
+  ASSERT_TRUE(terminal.Cist());
+  EXPECT_EQ(WEXITSTATUS(terminal.Konec()), 0);
+  EXPECT_FALSE(
+      std::regex_search(terminal.obrazovka, std::regex("\x1b\\[[0-9;]*m")));
+  bool nalezeno = false;
+  for (std::time_t sekunda = terminal.od; sekunda <= terminal.po; sekunda++) {
+    Prepis prepis(Hody(static_cast<unsigned>(sekunda)));
+    prepis.Uvod().Zadani().Otevreni(300).Zadani().Konec();
+    std::string ocekavana;
+    for (char znak : prepis.Text())
+      ocekavana += znak == '\f'   ? kSmazat
+                   : znak == '\n' ? "\r\n"
+                                  : std::string(1, znak);
+    nalezeno |= terminal.obrazovka == ocekavana;
+  }
+  EXPECT_TRUE(nalezeno) << "the screens of a pipe, cleared as a terminal is";
+
+  Terminal prazdne(Hra(), {"NO_COLOR="});
+  ASSERT_GT(prazdne.pid, 0);
+  prazdne.Napsat("\n0\n\n");
+  ASSERT_TRUE(prazdne.Cist());
+  prazdne.Konec();
+  EXPECT_EQ(prazdne.obrazovka.find(kPrvniBarva), 0u);
 }
