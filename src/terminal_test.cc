@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -216,8 +217,11 @@ TEST(Terminal, CtrlCAndCtrlBackslashResetTheColours) {
     ASSERT_TRUE(terminal.Cist());
     int stav = terminal.Konec();
     EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == signal) << signal;
-    EXPECT_EQ(terminal.obrazovka.rfind("\x1b[0m"),
-              terminal.obrazovka.size() - 4);
+    // Under an emulator (a cross build's tests), the emulator's own report
+    // of the signal may follow.
+    std::string obrazovka = terminal.obrazovka;
+    obrazovka.resize(std::min(obrazovka.size(), obrazovka.find("qemu: ")));
+    EXPECT_EQ(obrazovka.rfind("\x1b[0m"), obrazovka.size() - 4);
   }
 }
 
