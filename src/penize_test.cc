@@ -67,16 +67,22 @@ static int64_t NahodnyPocet(std::mt19937_64& nahoda) {
 
 // What an x87 build does with the same sums: long double carries a 64-bit
 // significand there, and each store to the float rounds once.
+// Rounds to single precision for certain: on 32-bit x86 a float kept in an
+// x87 register would otherwise keep its excess precision.
+static float NaFloat(long double x) {
+  volatile float zaokrouhleno = static_cast<float>(x);
+  return zaokrouhleno;
+}
+
 static float VydelekX87(int64_t bezne, int64_t vzacne, int64_t epicke,
                         int64_t legendarni) {
   float vydelek = 0;
-  vydelek = static_cast<float>(vydelek + static_cast<long double>(bezne) *
-                                             static_cast<long double>(0.05));
-  vydelek = static_cast<float>(vydelek + static_cast<long double>(vzacne) *
-                                             static_cast<long double>(1.75));
-  vydelek = static_cast<float>(vydelek + static_cast<long double>(epicke * 4));
-  vydelek =
-      static_cast<float>(vydelek + static_cast<long double>(legendarni * 50));
+  vydelek = NaFloat(vydelek + static_cast<long double>(bezne) *
+                                  static_cast<long double>(0.05));
+  vydelek = NaFloat(vydelek + static_cast<long double>(vzacne) *
+                                  static_cast<long double>(1.75));
+  vydelek = NaFloat(vydelek + static_cast<long double>(epicke * 4));
+  vydelek = NaFloat(vydelek + static_cast<long double>(legendarni * 50));
   return vydelek;
 }
 
