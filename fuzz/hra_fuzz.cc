@@ -17,6 +17,7 @@
 #include "hra.h"
 #include "konzole.h"
 #include "prepis.h"
+#include "smycka.h"
 
 // Every count the game can read is a run of digits, or the end of one when
 // a pause has taken the digits before it; a game whose counts could add up

@@ -1,7 +1,5 @@
 #include "hra.h"
 
-#include "obrazovky.h"
-
 int32_t kolikOtevrit;
 bool jeKonec;
 
@@ -23,16 +21,4 @@ void InicializaceHry() {
   pocetEpicky = 0;
   pocetLegendarni = 0;
   jeKonec = false;
-}
-
-void Hrat() {
-  pocetOtevrenychBeden = 0;
-  Predtext();
-  do {
-    InicializaceHry();
-    ZadaniBeden();
-    if (kolikOtevrit != 0)
-      OteviraniBeden();
-  } while (!jeKonec);
-  KonecnyVypis();
 }

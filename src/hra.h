@@ -1,5 +1,5 @@
-// The game: its counters, the state every screen reads and updates
-// directly, and the loop over its turns.
+// The game counters: the state every screen reads and updates directly.
+// They live for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,3 @@ extern int64_t pocetOtevrenychBeden;
 
 // The turn reset: clears this turn's counters, leaves the game's alone.
 void InicializaceHry();
-
-// The whole game on a started console, from the intro to the final
-// statement: turns until the player asks for no crates.
-void Hrat();

@@ -2,8 +2,8 @@
 #include <ctime>
 
 #include "hody.h"
-#include "hra.h"
 #include "konzole.h"
+#include "smycka.h"
 
 int main() {
   SpustitKonzoli();

@@ -13,6 +13,8 @@
 // No line is longer than kMistoDelky, and the last one copies at most a
 // compartment, so a run's lines need no more room than this.
 constexpr size_t kMistoBehu = kBeh * kPrihradka;
+static_assert(kNejdelsiRadek <= kMistoDelky,
+              "a line must end before its length");
 static_assert(kMistoBehu <= kVelikostVystupu, "a run must fit the buffer");
 
 static void PripravitKonce(Radky& radky) {
@@ -57,7 +59,7 @@ void OtevritBedny(const char* text, const char* const slova[4], int64_t od,
                   int64_t po, int64_t pocty[4], Kopie kopie) {
   if (!VejdouSeRadky(text, slova))
     std::abort();  // the endings would overrun their compartments
-  ZpusobPsani* napsatBeh = VybratZpusob(kopie);
+  ZpusobPsani* napsatBeh = VybratZpusob(kopie == Kopie::Siroka);
   Radky radky;
   radky.zaCislem = text + 2;  // after the leading "%d"
   radky.slova = slova;

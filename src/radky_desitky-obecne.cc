@@ -1,5 +1,5 @@
 // Making crate lines on processors other than x86, copied as the compiler
-// chooses for them: one way, whatever copy is asked for.
+// chooses for them: one way, however wide a copy is asked for.
 #include "radky_desitky.h"
 
 static char* NapsatBehObecne(Radky& radky, char* kam, const uint16_t* hody,
@@ -7,4 +7,4 @@ static char* NapsatBehObecne(Radky& radky, char* kam, const uint16_t* hody,
   return NapsatBeh(radky, kam, hody, pocet, pocty);
 }
 
-ZpusobPsani* VybratZpusob(Kopie) { return NapsatBehObecne; }
+ZpusobPsani* VybratZpusob(bool) { return NapsatBehObecne; }

@@ -16,8 +16,8 @@ __attribute__((target("avx2"))) static char* NapsatBehAvx2(Radky& radky,
   return NapsatBeh(radky, kam, hody, pocet, pocty);
 }
 
-ZpusobPsani* VybratZpusob(Kopie kopie) {
-  if (kopie == Kopie::Siroka && __builtin_cpu_supports("avx2"))
+ZpusobPsani* VybratZpusob(bool siroke) {
+  if (siroke && __builtin_cpu_supports("avx2"))
     return NapsatBehAvx2;
   return NapsatBehSse2;
 }

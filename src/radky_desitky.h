@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "harmoniky.h"
-#include "radky_beden.h"
 
 // The rolls of a run of crates are drawn before any of their lines is made,
 // so that drawing and writing each keep to their own loop. A run ends with
@@ -31,8 +30,6 @@ static_assert(kBeh <= UINT16_MAX, "a run too long for its counts");
 // line writes over.
 constexpr size_t kPrihradka = 48;
 constexpr size_t kMistoDelky = kPrihradka - sizeof(uint64_t);
-static_assert(kNejdelsiRadek <= kMistoDelky,
-              "a line must end before its length");
 // Where in its row a crate's ending lies, 0 to 3 compartments, is a byte.
 static_assert(3 * kPrihradka <= UINT8_MAX, "an ending's place must fit a byte");
 
@@ -64,9 +61,9 @@ void NovaDesitka(Radky& radky);
 typedef char* ZpusobPsani(Radky& radky, char* kam, const uint16_t* hody,
                           int64_t pocet, int64_t pocty[4]);
 
-// The way of writing with copies as wide as `kopie`, or narrower where the
-// processor lacks them.
-ZpusobPsani* VybratZpusob(Kopie kopie);
+// The way of writing with the widest copies the processor has, or with
+// 16-byte ones where `siroke` is false.
+ZpusobPsani* VybratZpusob(bool siroke);
 
 namespace {
 
