@@ -10,11 +10,21 @@ tools/instalovat.sh <<EOF
 g++-mingw-w64-x86-64 /usr/bin/x86_64-w64-mingw32-g++-win32
 wine64 /usr/lib/wine/wine64
 tmux /usr/bin/tmux
+unzip /usr/bin/unzip
 EOF
 
 cmake --preset windows
 cmake --build --preset windows
 EXE=$PWD/build/windows/truhlovypraskovac.exe
+
+# The zip a Windows player downloads: the .exe, the README and the licence.
+cmake --build --preset windows --target package >/dev/null
+ZIP=build/windows/truhlovypraskovac-1.0.0-win64.zip
+for soubor in truhlovypraskovac.exe README.md LICENSE; do
+  unzip -l "$ZIP" | grep -q " $soubor\$" || {
+    echo "windows zip: FAILED, $soubor missing"; exit 1; }
+done
+echo "windows zip: $ZIP"
 
 # A Wine prefix of the project's own, made once, and a Wine server with its
 # services kept running for all the games: each game then starts at once.

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Builds the game and runs every test: the optimised build, the Windows
-# build under Wine, the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short fuzz run. Installs what the tests
-# need from Debian's packages when it is missing.
+# build under Wine and its zip, the builds for other processors under qemu,
+# the Debian package with lintian and its installed-package test, the tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
+# fuzz run. Installs what the tests need from Debian's packages when it is
+# missing.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -23,6 +25,8 @@ cmake --build --preset default
 ctest --preset default
 
 tools/test-windows.sh
+tools/test-procesory.sh
+tools/balik.sh
 
 cmake --preset asan
 cmake --build --preset asan
