@@ -46,4 +46,7 @@ target_compile_definitions(testy_hry PRIVATE
   HRA="$<TARGET_FILE:truhlovypraskovac>"
   EMULATOR="${emulator}")
 add_dependencies(testy_hry truhlovypraskovac)
+if(staticke_testy)
+  target_link_options(testy_hry PRIVATE -static)
+endif()
 gtest_discover_tests(testy_hry)
