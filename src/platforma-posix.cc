@@ -3,6 +3,7 @@
 // the text; with NO_COLOR set, the clearing alone. A pipe or a file gets no
 // colour bytes and a form feed for each clearing, so a saved transcript
 // shows where each screen began.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -85,7 +86,17 @@ static void PriZastaveni(int) {
   errno = chyba;
 }
 
+// A pipe of the default 64 KiB makes the game and its reader take turns
+// every 64 KiB, each waking the other; a larger one lets them work at once.
+// Linux alone can do it; elsewhere, and on anything but a pipe, nothing.
+static void ZvetsitRouru() {
+#ifdef F_SETPIPE_SZ
+  fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+#endif
+}
+
 Obrazovka SpustitPlatformu() {
+  ZvetsitRouru();
   const char* term = std::getenv("TERM");
   const char* bezBarev = std::getenv("NO_COLOR");
   jeTerminal =
