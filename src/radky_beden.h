@@ -30,14 +30,15 @@ constexpr bool VejdouSeRadky(const char* text, const char* const slova[4]) {
          10 + zaCislem + nejdelsi + 1 <= kNejdelsiRadek;
 }
 
-// How many bytes a line is copied with: 16 at a time as every processor
-// can, or 32 at once where the processor has them (x86 with AVX2). The
-// game copies as wide as the processor goes; the tests try each.
+// How wide a line is copied: 16 bytes at a time (SSE2, which every x86-64
+// has), or 32 at once where the processor has them (AVX2). Other
+// processors copy as their compiler chooses, whichever is asked. The game
+// copies as wide as the processor goes; the tests try each.
 enum class Kopie { Uzka, Siroka };
 
 // Opens the crates numbered `od` to `po` (1 to INT32_MAX): draws each
-// crate's roll (DalsiHod) in turn, writes its line, and adds
-// the crate to `pocty`, indexed by tier. The lines of `text` and `slova`
-// must fit (VejdouSeRadky).
+// crate's roll (DalsiHod) in turn, writes its line, and adds the crate to
+// `pocty`, indexed by tier. The lines of `text` and `slova` must fit
+// (VejdouSeRadky); the game ends at once where they do not.
 void OtevritBedny(const char* text, const char* const slova[4], int64_t od,
                   int64_t po, int64_t pocty[4], Kopie kopie = Kopie::Siroka);
