@@ -4,9 +4,10 @@
 // once from ready pieces, not one text at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <string>
 
 // A line is the crate's number, the text after its "%d" and its tier's
 // word with a line end: a number of up to 10 digits and a line of up to
@@ -16,18 +17,13 @@ constexpr size_t kNejdelsiRadek = 40;
 // Whether the lines of `text` and `slova` fit that, for a static_assert
 // where the texts are.
 constexpr bool VejdouSeRadky(const char* text, const char* const slova[4]) {
+  using Znaky = std::char_traits<char>;
+  if (text[0] != '%' || text[1] != 'd')
+    return false;
   size_t nejdelsi = 0;
-  for (int i = 0; i < 4; i++) {
-    size_t delka = 0;
-    while (slova[i][delka] != '\0')
-      delka++;
-    nejdelsi = delka > nejdelsi ? delka : nejdelsi;
-  }
-  size_t zaCislem = 0;
-  while (text[2 + zaCislem] != '\0')
-    zaCislem++;
-  return text[0] == '%' && text[1] == 'd' &&
-         10 + zaCislem + nejdelsi + 1 <= kNejdelsiRadek;
+  for (int i = 0; i < 4; i++)
+    nejdelsi = std::max(nejdelsi, Znaky::length(slova[i]));
+  return 10 + Znaky::length(text + 2) + nejdelsi + 1 <= kNejdelsiRadek;
 }
 
 // How wide a line is copied: 16 bytes at a time (SSE2, which every x86-64
