@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-Obrazovka falesnaObrazovka = {false, false};
+Obrazovka falesnaObrazovka = {false, false, "\n"};
 
 static std::string vstup;
 static size_t vstupPrecteno;

@@ -1,10 +1,14 @@
-// The rolls of the crates: the C library's generator, seeded once. Each
-// platform's build picks one file (hody-glibc.cc, hody-crt.cc); every one
-// gives the very rolls srand and rand give there.
+// The rolls of the crates: the C library's rand() % 10000, seeded once, as
+// many at a time as the caller wants. The game's own copy of the library's
+// generator (generator.h) draws them, unless the library at hand draws
+// otherwise: the game never shows a sequence other than its rand().
 #pragma once
+
+#include <cstddef>
+#include <cstdint>
 
 // Seeds the rolls as srand(seminko) seeds rand().
 void ZasetHody(unsigned seminko);
 
-// The next roll, from 0 to 9999: the next rand() % 10000.
-int DalsiHod();
+// The next `pocet` rolls, each from 0 to 9999: the next rand() % 10000.
+void DalsiHody(uint16_t* kam, size_t pocet);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platforma.h"
@@ -22,6 +23,8 @@ static size_t vstupZacatek, vstupKonec;
 
 void SpustitKonzoli() {
   obrazovka = SpustitPlatformu();
+  if (std::strlen(obrazovka.konecRadku) > kNejdelsiKonecRadku)
+    std::abort();  // the crate lines have no room for it
   barvaVPlatnosti = -1;
   vystupObsazeno = 0;
   vstupZacatek = vstupKonec = 0;
@@ -33,6 +36,8 @@ void UkoncitKonzoli() {
 }
 
 bool UkazujeBarvy() { return obrazovka.barvy; }
+
+const char* KonecRadku() { return obrazovka.konecRadku; }
 
 void Odeslat() {
   ZapsatVystup(vystup, vystupObsazeno);
@@ -63,7 +68,7 @@ void VycistitObrazovku() {
   Zapsano(SmazatObrazovku(MistoVeVystupu(kNejviceZnaku)));
 }
 
-void NapsatBajty(const char* text, size_t delka) {
+static void NapsatPresne(const char* text, size_t delka) {
   if (delka > kVelikostVystupu) {
     Odeslat();
     ZapsatVystup(text, delka);
@@ -71,6 +76,21 @@ void NapsatBajty(const char* text, size_t delka) {
   }
   std::memcpy(MistoVeVystupu(delka), text, delka);
   Zapsano(delka);
+}
+
+void NapsatBajty(const char* text, size_t delka) {
+  if (std::strcmp(obrazovka.konecRadku, "\n") == 0) {
+    NapsatPresne(text, delka);
+    return;
+  }
+  const char* konec = text + delka;
+  for (const char* lf; (lf = static_cast<const char*>(
+                            std::memchr(text, '\n', size_t(konec - text))));
+       text = lf + 1) {
+    NapsatPresne(text, static_cast<size_t>(lf - text));
+    NapsatPresne(obrazovka.konecRadku, std::strlen(obrazovka.konecRadku));
+  }
+  NapsatPresne(text, static_cast<size_t>(konec - text));
 }
 
 void Napsat(const char* text) { NapsatBajty(text, std::strlen(text)); }

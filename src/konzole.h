@@ -16,6 +16,11 @@ void UkoncitKonzoli();
 // Whether the output shows colours at all: a pipe or a file does not.
 bool UkazujeBarvy();
 
+// The line end of standard output, at most this long. Every "\n" the
+// screens write goes out as it.
+constexpr size_t kNejdelsiKonecRadku = 2;
+const char* KonecRadku();
+
 // Sets the colour of the text that follows to a console character
 // attribute (platforma.h tells its bits). Setting the colour in force
 // again writes nothing.
@@ -38,6 +43,7 @@ void Zapsano(size_t kolik);
 // Sends everything waiting in the buffer to standard output.
 void Odeslat();
 
+// Writes the text, its line ends as standard output's.
 void NapsatBajty(const char* text, size_t delka);
 void Napsat(const char* text);
 void NapsatRadek(const char* text);

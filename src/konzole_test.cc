@@ -12,7 +12,7 @@
 
 // A console started afresh on a pipe, with `text` on its standard input.
 static void Vstup(const std::string& text) {
-  falesnaObrazovka = {false, false};
+  falesnaObrazovka = {false, false, "\n"};
   SpustitKonzoli();
   FalesnyVstup(text);
 }
@@ -147,8 +147,6 @@ TEST(Napsat, BannerRuleAndLines) {
 // past the buffer (which the sanitised build of this test would report).
 TEST(Napsat, AcrossTheEndOfTheBuffer) {
   Vstup("");
-  static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
-                                       "legendarni!"};
   std::string ocekavany;
   for (size_t volno = 0; volno <= 160; volno++) {
     for (int i = 0; i < 3; i++) {
@@ -163,7 +161,7 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
       Napsat("%d euro\n", {int64_t{i}});
       ZasetHody(static_cast<unsigned>(volno * 3) + static_cast<unsigned>(i));
       int64_t pocty[4] = {};
-      OtevritBedny("%d. bedna -> ", kSlova, 999999999, 1000000001, pocty);
+      OtevritBedny("%d. bedna -> ", kHarmoniky, 999999999, 1000000001, pocty);
       ocekavany +=
           vypln + "legendarni!\n" + std::to_string(1000000000 + i) +
           ". bedna -> \x1b[97;40m\n==============================\n\n" +
@@ -171,7 +169,7 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
       std::srand(static_cast<unsigned>(volno * 3) + static_cast<unsigned>(i));
       for (int n = 999999999; n <= 1000000001; n++)
         ocekavany += std::to_string(n) + ". bedna -> " +
-                     kSlova[UrovenHodu(std::rand() % 10000)] + "\n";
+                     kHarmoniky[UrovenHodu(std::rand() % 10000)].slovo + "\n";
     }
   }
   EXPECT_TRUE(Napsane() == ocekavany) << "the bytes sent differ";
@@ -186,9 +184,9 @@ TEST(NastavitBarvu, OnEachKindOfScreen) {
     Obrazovka obrazovka;
     const char* napsany;
   } pripady[] = {
-      {{false, false}, "a\fbcd"},
-      {{true, false}, "<15>a<cls>b<7>c<15>d"},
-      {{true, true}, "[15]a[cls]b[7]c[15]d"},
+      {{false, false, "\n"}, "a\fbcd"},
+      {{true, false, "\n"}, "<15>a<cls>b<7>c<15>d"},
+      {{true, true, "\r\n"}, "[15]a[cls]b[7]c[15]d"},
   };
   for (auto& p : pripady) {
     falesnaObrazovka = p.obrazovka;
@@ -205,5 +203,5 @@ TEST(NastavitBarvu, OnEachKindOfScreen) {
     Napsat("d");
     EXPECT_EQ(Napsane(), p.napsany);
   }
-  falesnaObrazovka = {false, false};
+  falesnaObrazovka = {false, false, "\n"};
 }

@@ -14,14 +14,10 @@ void Predtext() {
   NapsatRadek("Princip je jednoduchy.");
   NapsatRadek("Zadate pocet otevrenych beden a ty se otevrou");
   NapsatRadek("Podle vaseho stesti dostane jednu ze ctyr moznosti harmonik.");
-  NastavitBarvu(7);
-  NapsatRadek("1. Beznou");
-  NastavitBarvu(1);
-  NapsatRadek("2. Vzacnou");
-  NastavitBarvu(5);
-  NapsatRadek("3. Epickou");
-  NastavitBarvu(6);
-  NapsatRadek("4. Legendarni");
+  for (const Harmonika& harmonika : kHarmoniky) {
+    NastavitBarvu(harmonika.barva);
+    NapsatRadek(harmonika.stitek);
+  }
   NastavitBarvu(15);
   NapsatRadek(
       "Taky se vam bude ukazovat kolik uz jste otevreli beden a kolik "
@@ -56,37 +52,30 @@ void OteviraniBeden() {
   VycistitObrazovku();
   NapsatBanner();
   NapsatRadek("Je to tu!");
-  // Each tier's colour, word and counters, in the order of the tiers.
-  static constexpr int kBarva[] = {7, 1, 5, 6};
-  static constexpr const char* kSlovo[] = {"bezna", "vzacna", "epicka",
-                                           "legendarni!"};
   static constexpr char kBedna[] = "%d. bedna -> ";
-  static_assert(VejdouSeRadky(kBedna, kSlovo), "crate lines too long");
-  int32_t* const pocet[] = {&pocetBezny, &pocetVzacny, &pocetEpicky,
-                            &pocetLegendarni};
-  int64_t* const celkem[] = {&celkemPocetBezny, &celkemPocetVzacny,
-                             &celkemPocetEpicky, &celkemPocetLegendarni};
-
+  static_assert(VejdouSeRadky(kBedna, kHarmoniky), "crate lines too long");
   if (UkazujeBarvy()) {
     for (int64_t n = 1; n <= kolikOtevrit; n++) {
       pocetOtevrenychBeden++;
       NastavitBarvu(15);
       Napsat(kBedna, {n});
-      Uroven uroven = UrovenHodu(DalsiHod());
-      NastavitBarvu(kBarva[uroven]);
-      NapsatRadek(kSlovo[uroven]);
-      ++*pocet[uroven];
-      ++*celkem[uroven];
+      uint16_t hod;
+      DalsiHody(&hod, 1);
+      const Harmonika& harmonika = kHarmoniky[UrovenHodu(hod)];
+      NastavitBarvu(harmonika.barva);
+      NapsatRadek(harmonika.slovo);
+      ++*harmonika.pocet;
+      ++*harmonika.celkem;
     }
   } else {
     // Nothing shows the colours: the same crates, rolls and lines, made many
     // at a time.
     int64_t pocty[4] = {};
-    OtevritBedny(kBedna, kSlovo, 1, kolikOtevrit, pocty);
+    OtevritBedny(kBedna, kHarmoniky, 1, kolikOtevrit, pocty);
     pocetOtevrenychBeden += kolikOtevrit;
     for (int uroven = Bezna; uroven <= Legendarni; uroven++) {
-      *pocet[uroven] += static_cast<int32_t>(pocty[uroven]);
-      *celkem[uroven] += pocty[uroven];
+      *kHarmoniky[uroven].pocet += static_cast<int32_t>(pocty[uroven]);
+      *kHarmoniky[uroven].celkem += pocty[uroven];
     }
   }
   NastavitBarvu(15);
@@ -96,29 +85,11 @@ void OteviraniBeden() {
   VycistitObrazovku();
   NapsatBanner();
   NapsatRadek("To znamena, ze jste dohromady ze vsech beden obdrzeli:");
-  if (pocetBezny != 0) {
-    NastavitBarvu(7);
-    Napsat(TvarPoctu(pocetBezny, "%d beznou harmoniku\n",
-                     "%d bezne harmoniky\n", "%d beznych harmonik\n"),
-           {pocetBezny});
-  }
-  if (pocetVzacny != 0) {
-    NastavitBarvu(1);
-    Napsat(TvarPoctu(pocetVzacny, "%d vzacnou harmoniku\n",
-                     "%d vzacne harmoniky\n", "%d vzacnych harmonik\n"),
-           {pocetVzacny});
-  }
-  if (pocetEpicky != 0) {
-    NastavitBarvu(5);
-    Napsat(TvarPoctu(pocetEpicky, "%d epickou harmoniku\n",
-                     "%d epicke harmoniky\n", "%d epickych harmonik\n"),
-           {pocetEpicky});
-  }
-  if (pocetLegendarni != 0) {
-    NastavitBarvu(6);
-    Napsat(TvarPoctu(pocetLegendarni, "%d legendarni harmoniku\n",
-                     "%d legendarni harmoniky\n", "%d legendarnich harmonik\n"),
-           {pocetLegendarni});
+  for (const Harmonika& harmonika : kHarmoniky) {
+    if (*harmonika.pocet != 0) {
+      NastavitBarvu(harmonika.barva);
+      Napsat(TvarPoctu(*harmonika.pocet, harmonika.souhrn), {*harmonika.pocet});
+    }
   }
   NastavitBarvu(15);
   NapsatCaru();
@@ -134,29 +105,12 @@ void KonecnyVypis() {
   } else {
     Napsat("Celkem jste otevreli %d beden.\n", {pocetOtevrenychBeden});
     NapsatRadek("A z nich jste dostali:");
-    if (celkemPocetBezny != 0) {
-      NastavitBarvu(7);
-      Napsat(TvarPoctu(celkemPocetBezny, "Beznou -> %d\n", "Bezne -> %d\n",
-                       "Beznych -> %d\n"),
-             {celkemPocetBezny});
-    }
-    if (celkemPocetVzacny != 0) {
-      NastavitBarvu(7);
-      Napsat(TvarPoctu(celkemPocetVzacny, "Vzacnou -> %d\n", "Vzacne -> %d\n",
-                       "Vzacnych -> %d\n"),
-             {celkemPocetVzacny});
-    }
-    if (celkemPocetEpicky != 0) {
-      NastavitBarvu(7);
-      Napsat(TvarPoctu(celkemPocetEpicky, "Epickou -> %d\n", "Epicke -> %d\n",
-                       "Epickych -> %d\n"),
-             {celkemPocetEpicky});
-    }
-    if (celkemPocetLegendarni != 0) {
-      NastavitBarvu(7);
-      Napsat(TvarPoctu(celkemPocetLegendarni, "Legendarni -> %d\n",
-                       "Legendarni -> %d\n", "Legendarnich -> %d\n"),
-             {celkemPocetLegendarni});
+    for (const Harmonika& harmonika : kHarmoniky) {
+      if (*harmonika.celkem != 0) {
+        NastavitBarvu(7);
+        Napsat(TvarPoctu(*harmonika.celkem, harmonika.vypis),
+               {*harmonika.celkem});
+      }
     }
     NastavitBarvu(15);
     NapsatRadek("_____________________________________________");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "harmoniky.h"
+
 int64_t Cena(int64_t bezne, int64_t vzacne, int64_t epicke,
              int64_t legendarni) {
   return 2 * bezne + 2 * vzacne + 2 * epicke + 2 * legendarni;
@@ -113,11 +115,6 @@ Presne Nasobek(int64_t pocet, double hodnota) {
   return {Soucin(static_cast<uint64_t>(pocet), mantisa), exponent - 53};
 }
 
-Presne Nasobek(int64_t pocet, int hodnota) {
-  return {Soucin(static_cast<uint64_t>(pocet), static_cast<uint64_t>(hodnota)),
-          0};
-}
-
 // One step of the sum: the term and the sum each to 64 bits, then the sum
 // once to single precision.
 Presne Pricist(Presne soucet, Presne clen) {
@@ -129,11 +126,12 @@ Presne Pricist(Presne soucet, Presne clen) {
 
 float Vydelek(int64_t bezne, int64_t vzacne, int64_t epicke,
               int64_t legendarni) {
+  const int64_t pocty[] = {bezne, vzacne, epicke, legendarni};
   Presne soucet = {{0, 0}, 0};
-  soucet = Pricist(soucet, Nasobek(bezne, 0.05));
-  soucet = Pricist(soucet, Nasobek(vzacne, 1.75));
-  soucet = Pricist(soucet, Nasobek(epicke, 4));
-  soucet = Pricist(soucet, Nasobek(legendarni, 50));
-  // 24 bits at most: the float holds them exactly.
+  for (int uroven = Bezna; uroven <= Legendarni; uroven++)
+    soucet =
+        Pricist(soucet, Nasobek(pocty[uroven], kHarmoniky[uroven].hodnota));
+  // 24 significant bits, or 25 where rounding carried into a new top bit
+  // (a power of two then, its lowest bit 0): the float holds either exactly.
   return std::ldexp(static_cast<float>(soucet.m.dolni), soucet.e);
 }

@@ -112,7 +112,7 @@ Obrazovka SpustitPlatformu() {
     akce.sa_flags = SA_RESTART;  // a read it stopped goes on
     sigaction(SIGTSTP, &akce, nullptr);
   }
-  return {barvy, false};
+  return {barvy, false, "\n"};
 }
 
 void UkoncitPlatformu() {

@@ -1,8 +1,11 @@
 // The platform on Windows. A console gets its colours as character
 // attributes and is cleared by "cls"; redirected output gets no colour and
 // a form feed for each clearing, as on POSIX pipes and files. NO_COLOR
-// leaves the console in its own colours. Standard
-// input and output are in text mode: line ends are CR LF outside, LF inside.
+// leaves the console in its own colours. Standard output is binary, the
+// game writing its CR LF line ends itself: the C runtime's text mode would
+// look at every byte for an LF. Standard input stays in text mode, which
+// takes lines ended by CR LF or by LF alone, and Ctrl+Z as the end.
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -17,7 +20,8 @@ Obrazovka SpustitPlatformu() {
   DWORD rezim;
   jeKonzole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim);
   const char* bezBarev = std::getenv("NO_COLOR");
-  return {jeKonzole && !(bezBarev && *bezBarev), jeKonzole};
+  _setmode(1, _O_BINARY);
+  return {jeKonzole && !(bezBarev && *bezBarev), jeKonzole, "\r\n"};
 }
 
 // The console keeps the last colour: nothing to give back.

@@ -15,6 +15,9 @@ struct Obrazovka {
   // not bytes among the text: the console sends all it holds before each,
   // so that the text written before keeps its colour and its screen.
   bool volanim;
+  // What ends a line out there: "\n", or "\r\n" where the system leaves
+  // line ends to the program (Windows).
+  const char* konecRadku;
 };
 
 // Looks at standard output once, before the game writes anything, and sets

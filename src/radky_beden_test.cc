@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "falesna_platforma.h"
@@ -16,8 +18,9 @@ static constexpr const char* kSlova[] = {"bezna", "vzacna", "epicka",
 
 // Turns that begin at 1, and stretches of the longest turn where the
 // numbers gain a digit (the lines of ten digits are the first longer than
-// 32 bytes) or end, each copied both ways: each gives the lines and counts
-// that the same rolls give one crate at a time, and draws one roll a crate.
+// 32 bytes) or end, each copied both ways and ended both ways: each gives
+// the lines and counts that the same rolls give one crate at a time, and
+// draws one roll a crate.
 TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
   struct {
     int64_t od, po;
@@ -33,64 +36,84 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
                {2147483600, 2147483647},
                {2147483647, 2147483647}};
   bool hodVidet[10000] = {};
-  for (Kopie kopie : {Kopie::Uzka, Kopie::Siroka}) {
-    for (auto usek : useky) {
-      SCOPED_TRACE(testing::Message()
-                   << usek.od << " to " << usek.po << ", "
-                   << (kopie == Kopie::Uzka ? "narrow" : "wide") << " copies");
-      std::srand(static_cast<unsigned>(usek.od));
-      std::string ocekavany;
-      int64_t ocekavanePocty[4] = {};
-      for (int64_t n = usek.od; n <= usek.po; n++) {
-        int hod = std::rand() % 10000;
-        hodVidet[hod] = true;
-        Uroven uroven = UrovenHodu(hod);
-        ocekavany += std::to_string(n) + ". bedna -> " + kSlova[uroven] + "\n";
-        ocekavanePocty[uroven]++;
-      }
-      int dalsiHod = std::rand() % 10000;
+  for (const char* konecRadku : {"\n", "\r\n"}) {
+    for (Kopie kopie : {Kopie::Uzka, Kopie::Siroka}) {
+      for (auto usek : useky) {
+        SCOPED_TRACE(testing::Message()
+                     << usek.od << " to " << usek.po << ", "
+                     << (kopie == Kopie::Uzka ? "narrow" : "wide")
+                     << " copies, " << std::strlen(konecRadku)
+                     << "-byte line ends");
+        std::srand(static_cast<unsigned>(usek.od));
+        std::string ocekavany;
+        int64_t ocekavanePocty[4] = {};
+        for (int64_t n = usek.od; n <= usek.po; n++) {
+          int hod = std::rand() % 10000;
+          hodVidet[hod] = true;
+          Uroven uroven = UrovenHodu(hod);
+          ocekavany +=
+              std::to_string(n) + ". bedna -> " + kSlova[uroven] + konecRadku;
+          ocekavanePocty[uroven]++;
+        }
+        int dalsiHod = std::rand() % 10000;
 
-      SpustitKonzoli();
-      ZasetHody(static_cast<unsigned>(usek.od));
-      int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
-      OtevritBedny("%d. bedna -> ", kSlova, usek.od, usek.po, pocty, kopie);
-      Odeslat();
-      EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
-      for (int uroven = 0; uroven < 4; uroven++)
-        EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven] + uroven + 1)
-            << "tier " << uroven;
-      EXPECT_EQ(DalsiHod(), dalsiHod) << "one roll a crate, no more";
+        falesnaObrazovka = {false, false, konecRadku};
+        SpustitKonzoli();
+        ZasetHody(static_cast<unsigned>(usek.od));
+        int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
+        OtevritBedny("%d. bedna -> ", kHarmoniky, usek.od, usek.po, pocty,
+                     kopie);
+        Odeslat();
+        EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
+        for (int uroven = 0; uroven < 4; uroven++)
+          EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven] + uroven + 1)
+              << "tier " << uroven;
+        uint16_t hod;
+        DalsiHody(&hod, 1);
+        EXPECT_EQ(hod, dalsiHod) << "one roll a crate, no more";
+      }
     }
   }
+  falesnaObrazovka = {false, false, "\n"};
   for (int hod :
        {0, 7999, 8000, 8074, 8075, 9574, 9575, 9674, 9675, 9974, 9975, 9999})
     EXPECT_TRUE(hodVidet[hod]) << "roll " << hod << " never came up";
 }
 
-TEST(OtevritBedny, LinesThatFit) {
-  // The longest number has 10 digits; with the line end, what follows it
-  // and the longest word may have 29 bytes together.
-  const char* const dlouhe[] = {"a", "b", "c", "123456789012345678"};
-  const char* const delsi[] = {"a", "b", "c", "1234567890123456789"};
-  static_assert(VejdouSeRadky("%d. bedna -> ", kSlova), "");
-  EXPECT_TRUE(VejdouSeRadky("%d. bedna -> ", dlouhe));
-  EXPECT_FALSE(VejdouSeRadky("%d. bedna -> ", delsi));
-  EXPECT_FALSE(VejdouSeRadky("bedna %d -> ", kSlova)) << "the number first";
+// The game's tiers, the legendary one with another word.
+static constexpr std::array<Harmonika, 4> SeSlovem(const char* slovo) {
+  std::array<Harmonika, 4> urovne = {kHarmoniky[0], kHarmoniky[1],
+                                     kHarmoniky[2], kHarmoniky[3]};
+  urovne[Legendarni].slovo = slovo;
+  return urovne;
+}
 
-  // The longest that fits, at the longest numbers.
+TEST(OtevritBedny, LinesThatFit) {
+  // The longest number has 10 digits; with a line end of up to two bytes,
+  // what follows it and the longest word may have 28 bytes together.
+  static constexpr auto dlouhe = SeSlovem("12345678901234567");
+  static constexpr auto delsi = SeSlovem("123456789012345678");
+  static_assert(VejdouSeRadky("%d. bedna -> ", kHarmoniky), "");
+  static_assert(VejdouSeRadky("%d. bedna -> ", dlouhe.data()), "");
+  static_assert(!VejdouSeRadky("%d. bedna -> ", delsi.data()), "");
+  static_assert(!VejdouSeRadky("bedna %d -> ", kHarmoniky), "the number first");
+
+  // The longest that fits, at the longest numbers, with the longer line end.
+  falesnaObrazovka = {false, false, "\r\n"};
   SpustitKonzoli();
   int64_t pocty[4] = {};
   ZasetHody(1);
-  OtevritBedny("%d. bedna -> ", dlouhe, 999999990, 1000000010, pocty);
+  OtevritBedny("%d. bedna -> ", dlouhe.data(), 999999990, 1000000010, pocty);
   Odeslat();
+  falesnaObrazovka = {false, false, "\n"};
   std::srand(1);
   std::string ocekavany;
   for (int64_t n = 999999990; n <= 1000000010; n++)
     ocekavany += std::to_string(n) + ". bedna -> " +
-                 dlouhe[UrovenHodu(std::rand() % 10000)] + "\n";
+                 dlouhe[UrovenHodu(std::rand() % 10000)].slovo + "\r\n";
   EXPECT_EQ(FalesnyVystup(), ocekavany);
   // The death test runs in a new process of its own, which an emulator
   // (the cross builds' tests) runs as it runs the test.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(OtevritBedny("%d. bedna -> ", delsi, 1, 1, pocty), "");
+  EXPECT_DEATH(OtevritBedny("%d. bedna -> ", delsi.data(), 1, 1, pocty), "");
 }

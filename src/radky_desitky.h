@@ -1,6 +1,7 @@
 // Making the lines of a run of crates: the innermost work of opening crates
-// without colours (radky_beden.cc). A processor file builds it once for
-// each way of copying its processor has (radky_desitky-x86.cc, -obecne.cc).
+// without colours (radky_beden.cc). radky_desitky.cc makes the pieces of
+// the lines; a processor file builds the writing of them once for each way
+// of copying its processor has (radky_desitky-x86.cc, -obecne.cc).
 #pragma once
 
 #include <cstddef>
@@ -42,13 +43,14 @@ static_assert(sizeof(Predpona) >= 9, "the leading digits of a 10-digit number");
 // Where the lines of a turn have got to.
 struct Radky {
   alignas(32) char konce[10][4 * kPrihradka];  // by last digit, then tier
-  bool dlouhe;        // some line is longer than 32 bytes
-  Predpona predpona;  // the leading digits of this ten
-  Predpona jednotka;  // adds one to the last leading digit
-  size_t cislic;      // leading digits there are
-  int64_t dalsi;      // the next crate's number
-  const char* zaCislem;
-  const char* const* slova;
+  bool dlouhe;              // some line is longer than 32 bytes
+  Predpona predpona;        // the leading digits of this ten
+  Predpona jednotka;        // adds one to the last leading digit
+  size_t cislic;            // leading digits there are
+  int64_t dalsi;            // the next crate's number
+  const char* zaCislem;     // the text after the number
+  const Harmonika* urovne;  // whose words end the lines
+  const char* konecRadku;
 };
 
 // Makes the leading digits of the ten that `dalsi` begins as text, and the
@@ -107,9 +109,9 @@ inline __attribute__((always_inline)) void Roztridit(const uint16_t* hody,
                                                      int64_t pocty[4]) {
   uint16_t nadBeznou = 0, nadVzacnou = 0, nadEpickou = 0;
   for (int64_t i = 0; i < pocet; i++) {
-    uint16_t beznou = hody[i] > kNejvyssiHod[Bezna];
-    uint16_t vzacnou = hody[i] > kNejvyssiHod[Vzacna];
-    uint16_t epickou = hody[i] > kNejvyssiHod[Epicka];
+    uint16_t beznou = hody[i] > kHarmoniky[Bezna].nejvyssiHod;
+    uint16_t vzacnou = hody[i] > kHarmoniky[Vzacna].nejvyssiHod;
+    uint16_t epickou = hody[i] > kHarmoniky[Epicka].nejvyssiHod;
     mista[i] = static_cast<uint8_t>((beznou + vzacnou + epickou) * kPrihradka);
     nadBeznou = static_cast<uint16_t>(nadBeznou + beznou);
     nadVzacnou = static_cast<uint16_t>(nadVzacnou + vzacnou);

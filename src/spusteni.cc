@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "prepis.h"
 
@@ -67,16 +68,18 @@ std::string Ocekavany(const Beh& beh,
   return prvni;
 }
 
-// Windows writes its line ends as CR LF to a pipe; the transcript is
-// compared with plain ones.
+// Windows ends its lines with CR LF; the transcript is compared with plain
+// ones. An LF without its CR stays marked, so that it fails the comparison.
 static void NaUnixoveKonceRadku(std::string& text) {
-  size_t kam = 0;
+  std::string unixovy;
   for (size_t i = 0; i < text.size(); i++) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
       continue;
-    text[kam++] = text[i];
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+      unixovy += "<LF without CR>";
+    unixovy += text[i];
   }
-  text.resize(kam);
+  text = std::move(unixovy);
 }
 
 // Everything the child does between fork and exec, with plain system calls.

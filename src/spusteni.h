@@ -23,7 +23,7 @@ struct Spusteni {
 };
 
 struct Beh {
-  std::string vystup;  // Windows line ends are read as plain ones
+  std::string vystup;  // Windows line ends, CR LF, are read as plain ones
   bool vcas = false;   // ended within the limit (else it was killed)
   int stav = -1;       // exit status, when it exited
   int signal = 0;      // the signal that ended it, when one did

@@ -3,13 +3,18 @@
 
 #include <cstdint>
 
-// One form for 1, one for 2 to 4, one for 5 and more. A count of 0 has no
-// form: its line is left out.
-inline const char* TvarPoctu(int64_t pocet, const char* jedna,
-                             const char* dveAzCtyri, const char* petAVice) {
+// The three forms of a text that counts something.
+struct Tvary {
+  const char* jedna;       // 1
+  const char* dveAzCtyri;  // 2 to 4
+  const char* petAVice;    // 5 and more
+};
+
+// The form for `pocet`. A count of 0 has no form: its line is left out.
+inline const char* TvarPoctu(int64_t pocet, const Tvary& tvary) {
   if (pocet == 1)
-    return jedna;
+    return tvary.jedna;
   if (pocet <= 4)
-    return dveAzCtyri;
-  return petAVice;
+    return tvary.dveAzCtyri;
+  return tvary.petAVice;
 }

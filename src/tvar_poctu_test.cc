@@ -22,5 +22,5 @@ TEST(TvarPoctu, OneTwoToFourFiveAndMore) {
       {int64_t{1} << 40, "5+"},
   };
   for (auto& p : pripady)
-    EXPECT_EQ(TvarPoctu(p.pocet, "1", "2-4", "5+"), p.tvar) << p.pocet;
+    EXPECT_EQ(TvarPoctu(p.pocet, {"1", "2-4", "5+"}), p.tvar) << p.pocet;
 }

@@ -1,0 +1,49 @@
+// The Windows C runtimes' rand() (msvcrt and the UCRT alike): a linear
+// congruential generator,
+//   s = s * 214013 + 2531011  (mod 2^32),
+// each draw the bits 16 to 30 of s, 0 to 32767.
+#include <cstring>
+
+#include "generator.h"
+
+// Eight draws a step, each lane eight places on from the one before.
+typedef uint32_t Stavy __attribute__((vector_size(8 * sizeof(uint32_t))));
+typedef uint16_t Hody __attribute__((vector_size(8 * sizeof(uint16_t))));
+static_assert(kBlok % 8 == 0, "a block of whole steps");
+
+constexpr uint32_t kNasobek = 214013, kPrirustek = 2531011;
+
+// Eight steps at once: s * kNasobek8 + kPrirustek8.
+constexpr uint32_t kNasobek8 = [] {
+  uint32_t nasobek = 1;
+  for (int i = 0; i < 8; i++)
+    nasobek *= kNasobek;
+  return nasobek;
+}();
+constexpr uint32_t kPrirustek8 = [] {
+  uint32_t prirustek = 0;
+  for (int i = 0; i < 8; i++)
+    prirustek = prirustek * kNasobek + kPrirustek;
+  return prirustek;
+}();
+
+// The states of the next eight draws.
+static Stavy stavy;
+
+void ZasetGenerator(unsigned seminko) {
+  uint32_t stav = seminko;
+  for (int i = 0; i < 8; i++) {
+    stav = stav * kNasobek + kPrirustek;
+    stavy[i] = stav;
+  }
+}
+
+void BlokHodu(uint16_t* kam) {
+  for (size_t i = 0; i < kBlok; i += 8) {
+    // Fifteen bits fit sixteen, where the remainder costs less.
+    Hody hody = __builtin_convertvector(stavy >> 16, Hody) & 0x7fff;
+    hody %= 10000;
+    std::memcpy(kam + i, &hody, sizeof hody);
+    stavy = stavy * kNasobek8 + kPrirustek8;
+  }
+}

@@ -1,0 +1,17 @@
+// The C library's rand() computed in place, a block of rolls at a time: no
+// call and no lock a roll, just the generator's arithmetic. Each build picks
+// the file of its C library: generator-glibc.cc, generator-msvcrt.cc (the
+// Windows C runtimes), or generator-knihovna.cc, which calls rand() itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Rolls a block: a multiple of every generator's stride (3 and 8).
+constexpr size_t kBlok = 240;
+
+// Seeds the generator as srand(seminko) seeds rand().
+void ZasetGenerator(unsigned seminko);
+
+// The next kBlok rolls: the next rand() % 10000 each.
+void BlokHodu(uint16_t* kam);
