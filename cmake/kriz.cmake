@@ -3,6 +3,7 @@
 # builds, the tests among it, under qemu-user (`qemu`) with the target's
 # libraries. Each target's toolchain file sets both and includes this.
 set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${trojice}-gcc)
 set(CMAKE_CXX_COMPILER ${trojice}-g++)
 set(CMAKE_FIND_ROOT_PATH /usr/${trojice})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

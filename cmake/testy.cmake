@@ -1,11 +1,18 @@
 # The tests: unit tests of the pure helpers and the console, and black-box
 # tests that play the built game on piped input and on a pseudo-terminal.
-# A cross build runs them under its emulator, and builds GoogleTest for its
-# processor from the sources Debian ships with libgtest-dev.
-enable_testing()
+# A cross build runs them under its emulator (the Windows build under
+# Wine, its unit tests alone), and builds GoogleTest for its processor from
+# the sources Debian ships with libgtest-dev.
+
+# Wine: what runs the Windows build's tests, and what the black-box tests
+# run the Windows game with.
+find_program(WINE NAMES wine64 wine HINTS /usr/lib/wine)
+if(WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
+endif()
+
 if(CMAKE_CROSSCOMPILING AND EXISTS /usr/src/googletest/googletest)
   set(INSTALL_GTEST OFF)
-  set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)  # its old minimum: build it with LTO
   add_subdirectory(/usr/src/googletest/googletest googletest EXCLUDE_FROM_ALL)
   target_compile_options(gtest PRIVATE -w)  # not our code to warn about
   target_compile_options(gtest_main PRIVATE -w)
@@ -20,6 +27,13 @@ if(NOT GTest_FOUND)
 endif()
 include(GoogleTest)
 
+# The version is stated twice, here and in the Debian changelog, which
+# Debian needs: they must agree.
+add_test(NAME VerzeVDebianChangelogu
+  COMMAND ${CMAKE_COMMAND} -DVERZE=${PROJECT_VERSION}
+          -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+          -P ${PROJECT_SOURCE_DIR}/cmake/verze.cmake)
+
 # The unit tests stand on the fake platform: no test touches the process's
 # own standard input or output.
 add_executable(jednotkove_testy
@@ -31,8 +45,15 @@ add_executable(jednotkove_testy
   src/radky_beden_test.cc
   src/tvar_poctu_test.cc)
 target_link_libraries(jednotkove_testy PRIVATE hra GTest::gtest_main)
-gtest_discover_tests(jednotkove_testy)
+# Listed when ctest runs, not when they are built: under Wine that needs
+# the tests' own Wine prefix, which the test script sets up.
+gtest_discover_tests(jednotkove_testy DISCOVERY_MODE PRE_TEST)
 
+# The black-box tests fork and read pseudo-terminals: POSIX alone. They play
+# the Windows game too, under Wine, when TRUHLOVYPRASKOVAC names its .exe.
+if(WIN32)
+  return()
+endif()
 add_executable(testy_hry
   src/hra_test.cc
   src/terminal_test.cc
@@ -44,7 +65,8 @@ target_link_libraries(testy_hry PRIVATE hra GTest::gtest_main util)
 string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 target_compile_definitions(testy_hry PRIVATE
   HRA="$<TARGET_FILE:truhlovypraskovac>"
-  EMULATOR="${emulator}")
+  EMULATOR="${emulator}"
+  WINE="${WINE}")
 add_dependencies(testy_hry truhlovypraskovac)
 if(staticke_testy)
   target_link_options(testy_hry PRIVATE -static)

@@ -26,7 +26,7 @@ bool HraProWindows() {
 
 std::vector<std::string> Hra() {
   if (HraProWindows())
-    return {"/usr/lib/wine/wine64", CestaKeHre()};
+    return {WINE, CestaKeHre()};
   // A cross build's game runs under its emulator: the words of EMULATOR
   // come first.
   std::vector<std::string> prikaz;

@@ -1,14 +1,17 @@
 #!/bin/sh
-# Builds the Windows .exe and plays it under Wine: the black-box transcript
-# tests against it, and a game in Wine's console inside tmux, where the
-# console's character attributes show as colours. Installs the cross
-# compiler, Wine and tmux from Debian's packages when they are missing.
+# Builds the Windows .exe and its unit tests and runs them under Wine: the
+# unit tests, the black-box transcript tests against the .exe, and a game in
+# Wine's console inside tmux, where the console's character attributes show
+# as colours. Checks the zip, and that the .exe keeps no 32-byte vector in
+# the stack with an aligned move. Installs the cross compiler, Wine and tmux
+# from Debian's packages when they are missing.
 set -eu
 cd "$(dirname "$0")/.."
 
 tools/instalovat.sh <<EOF
-g++-mingw-w64-x86-64 /usr/bin/x86_64-w64-mingw32-g++-win32
-wine64 /usr/lib/wine/wine64
+g++-mingw-w64-x86-64-posix /usr/bin/x86_64-w64-mingw32-g++-posix
+libgtest-dev /usr/src/googletest/googletest/CMakeLists.txt
+wine64 /usr/share/doc/wine64/copyright
 tmux /usr/bin/tmux
 unzip /usr/bin/unzip
 EOF
@@ -16,10 +19,24 @@ EOF
 cmake --preset windows
 cmake --build --preset windows
 EXE=$PWD/build/windows/truhlovypraskovac.exe
+WINE=$(sed -n 's/^WINE:FILEPATH=//p' build/windows/CMakeCache.txt)
+WINESERVER=$(dirname "$WINE")/wineserver
+
+# GCC for Windows may put a 32-byte vector in a stack slot aligned to 16
+# bytes; an aligned move there faults on a real Windows (never under Wine).
+# The build makes the assembler encode every such move as an unaligned one.
+if x86_64-w64-mingw32-objdump -d "$EXE" |
+  grep -E 'vmov(dqa|dqa32|dqa64|aps|apd)[[:space:]]' |
+  grep -E '%[yz]mm' | grep -E '\(%r[sb]p\)'; then
+  echo "windows exe: FAILED, an aligned 32-byte move to or from the stack"
+  exit 1
+fi
+echo "windows exe: no aligned vector move to or from the stack"
 
 # The zip a Windows player downloads: the .exe, the README and the licence.
 cmake --build --preset windows --target package >/dev/null
-ZIP=build/windows/truhlovypraskovac-1.0.0-win64.zip
+ZIP=build/windows/$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' \
+  build/windows/CPackConfig.cmake).zip
 for soubor in truhlovypraskovac.exe README.md LICENSE; do
   unzip -l "$ZIP" | grep -q " $soubor\$" || {
     echo "windows zip: FAILED, $soubor missing"; exit 1; }
@@ -34,9 +51,12 @@ export WINEPREFIX="$PWD/build/windows/wine" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 relace=truhlovypraskovac-wine-$$
 trap 'tmux kill-session -t $relace 2>/dev/null || true
-      /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-(/usr/lib/wine/wineserver -f -p </dev/null >/dev/null 2>&1 &)
-/usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
+      "$WINESERVER" -k 2>/dev/null || true' EXIT
+("$WINESERVER" -f -p </dev/null >/dev/null 2>&1 &)
+"$WINE" wineboot --init </dev/null >/dev/null 2>&1
+
+# The unit tests, on the Windows generator and C runtime.
+ctest --preset windows
 
 # The transcript tests of the POSIX build, on the .exe. A pipe nobody reads
 # is left out: Windows has no SIGPIPE to end a game with.
@@ -50,7 +70,7 @@ TRUHLOVYPRASKOVAC=$EXE build/testy_hry --gtest_brief=1 \
 # A game in Wine's console. tmux shows the colours as SGR sequences.
 slova=build/windows/slova
 tmux new-session -d -s $relace -x 100 -y 50 \
-  "/usr/lib/wine/wine64 $EXE; echo KONEC-HRY; sleep 600"
+  "$WINE $EXE; echo KONEC-HRY; sleep 600"
 tmux set-option -t $relace history-limit 20000 >/dev/null
 obrazovka() { tmux capture-pane -t $relace -p "$@"; }
 selhani() {
