@@ -1,19 +1,21 @@
 #!/bin/sh
 # Measures how fast the game opens crates: one turn of N crates (10^8 unless
-# given), to /dev/null and to a pipe, against the generator alone (drawn
-# with rand(), and with random_r as the game draws it), the same bytes
-# pushed through a pipe, and a plain printf rendition. Every command
-# is a whole process; the runs are interleaved in rounds so that a slow
-# moment of the machine falls on all of them alike, and medians are kept.
+# given), to /dev/null and to a pipe, against the generator alone (the
+# game's own computed in place, glibc's in place a word at a time, and the
+# C library's random_r and rand() calls, each with the tiers tallied), the
+# same bytes pushed through a pipe, and a plain printf rendition. Every
+# command is a whole process; the runs are interleaved in rounds so that a
+# slow moment of the machine falls on all of them alike, and medians are
+# kept.
 set -eu
 cd "$(dirname "$0")/.."
 N=${1:-100000000}
 KOL=${KOL:-4}  # rounds of 3 runs each
 
-tools/instalovat.sh <<EOF
+tools/instalovat.sh <<EOF2
 hyperfine /usr/bin/hyperfine
 time /usr/bin/time
-EOF
+EOF2
 cmake --preset default >/dev/null
 cmake --build --preset default >/dev/null
 
@@ -29,8 +31,10 @@ while [ $kolo -le "$KOL" ]; do
   hyperfine -r 3 --export-json "$tmp/kolo$kolo.json" \
     -n hra-devnull "build/truhlovypraskovac <$tmp/vstup >/dev/null" \
     -n hra-roura "build/truhlovypraskovac <$tmp/vstup | cat >/dev/null" \
-    -n generator "$B/generator $N >/dev/null" \
+    -n vlastni "$B/generator_vlastni $N >/dev/null" \
+    -n po_slove "$B/generator_po_slove $N >/dev/null" \
     -n generator_r "$B/generator_r $N >/dev/null" \
+    -n generator "$B/generator $N >/dev/null" \
     -n roura "$B/roura $BAJTU | cat >/dev/null" \
     -n printf "$B/printf_rendition $N >/dev/null" >/dev/null 2>&1 ||
     { echo "bench: hyperfine failed" >&2; exit 1; }
@@ -43,6 +47,7 @@ pamet() {  # peak resident memory in KiB
 PAMET10=$(pamet "$tmp/vstup10")
 PAMETN=$(pamet "$tmp/vstup")
 
+echo "$(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores"
 python3 - "$tmp" "$N" "$BAJTU" "$PAMET10" "$PAMETN" <<'PY'
 import glob, json, statistics, sys
 tmp, n, bajtu, pamet10, pametn = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
@@ -52,14 +57,16 @@ for soubor in glob.glob(tmp + "/kolo*.json"):
         casy.setdefault(vysledek["command"], []).extend(vysledek["times"])
 m = {k: statistics.median(v) for k, v in casy.items()}
 ns = lambda s: s / n * 1e9
-print(f"{n} crates, {bajtu} bytes of transcript, {len(casy['generator'])} runs each (median)")
+print(f"{n} crates, {bajtu} bytes of transcript, {len(casy['vlastni'])} runs each (median)")
 for nazev, popis in [("hra-devnull", "game to /dev/null"), ("hra-roura", "game to a pipe"),
-                     ("generator_r", "random_r alone (the floor)"), ("generator", "rand() alone"),
+                     ("vlastni", "game's generator alone"), ("po_slove", "in place, a word a step"),
+                     ("generator_r", "random_r calls alone"), ("generator", "rand() calls alone"),
                      ("roura", "same bytes through a pipe"), ("printf", "printf rendition")]:
     print(f"  {popis:28} {m[nazev]:7.3f} s  {ns(m[nazev]):6.2f} ns/crate")
-for nazev, popis in [("generator_r", "random_r"), ("generator", "rand()")]:
-    print(f"  to /dev/null: game / {popis + ' alone':22}          = {m['hra-devnull'] / m[nazev]:.3f}")
-    print(f"  to a pipe:    game / ({popis + ' alone + pipe alone)':29} = {m['hra-roura'] / (m[nazev] + m['roura']):.3f}")
-print(f"  printf rendition / rand() alone                      = {m['printf'] / m['generator']:.3f}")
+for nazev, popis in [("vlastni", "the game's generator alone"), ("po_slove", "in place, a word a step"),
+                     ("generator_r", "random_r calls alone"), ("generator", "rand() calls alone")]:
+    print(f"  to /dev/null: game / {popis:28}          = {m['hra-devnull'] / m[nazev]:.3f}")
+print(f"  to a pipe:    game / (the game's generator + pipe alone) = {m['hra-roura'] / (m['vlastni'] + m['roura']):.3f}")
+print(f"  printf rendition / rand() calls alone                   = {m['printf'] / m['generator']:.3f}")
 print(f"  peak memory: {pamet10} KiB for 10 crates, {pametn} KiB for {n}: {pametn - pamet10:+d} KiB")
 PY

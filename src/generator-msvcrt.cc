@@ -6,9 +6,10 @@
 
 #include "generator.h"
 
-// Eight draws a step, each lane eight places on from the one before.
-typedef uint32_t Stavy __attribute__((vector_size(8 * sizeof(uint32_t))));
-typedef uint16_t Hody __attribute__((vector_size(8 * sizeof(uint16_t))));
+// Eight draws a step, in two vectors of four that a 16-byte register holds
+// on every x86-64: each lane eight places on from the one before.
+typedef uint32_t Stavy __attribute__((vector_size(4 * sizeof(uint32_t))));
+typedef uint16_t Hody __attribute__((vector_size(4 * sizeof(uint16_t))));
 static_assert(kBlok % 8 == 0, "a block of whole steps");
 
 constexpr uint32_t kNasobek = 214013, kPrirustek = 2531011;
@@ -28,22 +29,31 @@ constexpr uint32_t kPrirustek8 = [] {
 }();
 
 // The states of the next eight draws.
-static Stavy stavy;
+static Stavy prvni, druhe;
 
 void ZasetGenerator(unsigned seminko) {
   uint32_t stav = seminko;
   for (int i = 0; i < 8; i++) {
     stav = stav * kNasobek + kPrirustek;
-    stavy[i] = stav;
+    (i < 4 ? prvni : druhe)[i % 4] = stav;
   }
 }
 
+// Fifteen bits of each state fit sixteen, where the remainder costs less.
+static Hody Hod(Stavy stavy) {
+  return static_cast<Hody>(__builtin_convertvector(stavy >> 16, Hody) & 0x7fff) %
+         10000;
+}
+
 void BlokHodu(uint16_t* kam) {
+  Stavy a = prvni, b = druhe;
   for (size_t i = 0; i < kBlok; i += 8) {
-    // Fifteen bits fit sixteen, where the remainder costs less.
-    Hody hody = __builtin_convertvector(stavy >> 16, Hody) & 0x7fff;
-    hody %= 10000;
-    std::memcpy(kam + i, &hody, sizeof hody);
-    stavy = stavy * kNasobek8 + kPrirustek8;
+    Hody hodyA = Hod(a), hodyB = Hod(b);
+    std::memcpy(kam + i, &hodyA, sizeof hodyA);
+    std::memcpy(kam + i + 4, &hodyB, sizeof hodyB);
+    a = a * kNasobek8 + kPrirustek8;
+    b = b * kNasobek8 + kPrirustek8;
   }
+  prvni = a;
+  druhe = b;
 }
