@@ -5,15 +5,21 @@
 
 Obrazovka falesnaObrazovka = {false, false, "\n"};
 
-static std::string vstup;
-static size_t vstupPrecteno;
+static std::vector<std::string> vstup;  // the parts still to be read
+static size_t vstupPrecteno;            // of the first of them
 static size_t vstupPoKouscich;
 static std::string vystup;
 
 void FalesnyVstup(std::string text, size_t poKouscich) {
-  vstup = std::move(text);
+  vstup = {std::move(text)};
   vstupPrecteno = 0;
   vstupPoKouscich = poKouscich;
+}
+
+void FalesnyVstup(std::vector<std::string> casti) {
+  vstup = std::move(casti);
+  vstupPrecteno = 0;
+  vstupPoKouscich = 64 * 1024;
 }
 
 std::string FalesnyVystup() {
@@ -54,9 +60,16 @@ void ZapsatVystup(const char* text, size_t delka) {
 }
 
 size_t CistVstup(char* kam, size_t kolik) {
+  if (vstup.empty())
+    return 0;
+  const std::string& cast = vstup.front();
   size_t delka =
-      std::min({kolik, vstupPoKouscich, vstup.size() - vstupPrecteno});
-  std::memcpy(kam, vstup.data() + vstupPrecteno, delka);
+      std::min({kolik, vstupPoKouscich, cast.size() - vstupPrecteno});
+  std::memcpy(kam, cast.data() + vstupPrecteno, delka);
   vstupPrecteno += delka;
+  if (delka == 0 && vstup.size() > 1) {  // the part's end, read once
+    vstup.erase(vstup.begin());
+    vstupPrecteno = 0;
+  }
   return delka;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platforma.h"
 
@@ -14,6 +15,11 @@ extern Obrazovka falesnaObrazovka;
 // Standard input from now on: `text`, handed over at most `poKouscich`
 // bytes a read, then its end.
 void FalesnyVstup(std::string text, size_t poKouscich = 64 * 1024);
+
+// Standard input as a terminal gives it: each part in turn, each followed
+// by one read that gives nothing, as Ctrl+D gives; after the last part, its
+// end for good.
+void FalesnyVstup(std::vector<std::string> casti);
 
 // What reached standard output since the last call. A colour shows as
 // <barva> and a clearing as <cls>: among the text where they are bytes,

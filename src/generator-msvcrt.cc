@@ -41,7 +41,8 @@ void ZasetGenerator(unsigned seminko) {
 
 // Fifteen bits of each state fit sixteen, where the remainder costs less.
 static Hody Hod(Stavy stavy) {
-  return static_cast<Hody>(__builtin_convertvector(stavy >> 16, Hody) & 0x7fff) %
+  return static_cast<Hody>(__builtin_convertvector(stavy >> 16, Hody) &
+                           0x7fff) %
          10000;
 }
 

@@ -20,6 +20,10 @@ static size_t vystupObsazeno;  // never past the buffer's end
 // leaves here is pending for the next one, across screens.
 static char vstup[64 * 1024];
 static size_t vstupZacatek, vstupKonec;
+// Once a read has given nothing, input has ended for good, as C's stdio
+// has it: a terminal tells of its end once for each Ctrl+D, and a player
+// who pressed it once must not have to press it at every later read.
+static bool vstupSkoncil;
 
 void SpustitKonzoli() {
   obrazovka = SpustitPlatformu();
@@ -28,6 +32,7 @@ void SpustitKonzoli() {
   barvaVPlatnosti = -1;
   vystupObsazeno = 0;
   vstupZacatek = vstupKonec = 0;
+  vstupSkoncil = false;
 }
 
 void UkoncitKonzoli() {
@@ -143,10 +148,13 @@ void NapsatCaru() { NapsatRadek("\n==============================\n"); }
 // the player sees the prompt.
 static int Nahled() {
   if (vstupZacatek == vstupKonec) {
+    if (vstupSkoncil)
+      return -1;
     Odeslat();
     vstupZacatek = 0;
     vstupKonec = CistVstup(vstup, sizeof vstup);
-    if (vstupKonec == 0)
+    vstupSkoncil = vstupKonec == 0;
+    if (vstupSkoncil)
       return -1;
   }
   return static_cast<unsigned char>(vstup[vstupZacatek]);

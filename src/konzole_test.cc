@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "falesna_platforma.h"
 #include "harmoniky.h"
@@ -77,6 +78,30 @@ TEST(NacistCislo, ReadsAsScanfDoes) {
   for (auto& p : pripady) {
     SCOPED_TRACE(p.vstup);
     Vstup(p.vstup);
+    EXPECT_EQ(Precist(p.kroky), p.vysledky);
+  }
+}
+
+// A terminal tells of the end of input once for each Ctrl+D, and more may
+// be typed after it; the console takes the first end as the end for good.
+TEST(NacistCislo, TheFirstEndOfInputIsTheEnd) {
+  struct {
+    std::vector<std::string> casti;
+    const char* kroky;
+    const char* vysledky;
+  } pripady[] = {
+      {{"4", "5\n"}, "cc", "4 E"},            // Ctrl+D after digits
+      {{"", "7\n"}, "cpc", "E E"},            // Ctrl+D at the prompt
+      {{"12\n", "\n3\n"}, "cpcc", "12 E E"},  // after a line, at the pause
+      {{"-1\nx", "9\n"},
+       "ccz"
+       "c",
+       "-1 N E"},
+  };
+  for (auto& p : pripady) {
+    SCOPED_TRACE(p.kroky);
+    Vstup("");
+    FalesnyVstup(p.casti);
     EXPECT_EQ(Precist(p.kroky), p.vysledky);
   }
 }

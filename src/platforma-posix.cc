@@ -20,22 +20,27 @@ static const char kObnovit[] = "\x1b[0m";
 static bool jeTerminal;  // escape sequences clear the screen
 static bool barvy;       // and colour the text
 
-// The colour last written, which a signal handler reads.
+// The colour the terminal has received last, -1 for its own: what a signal
+// handler gives back after a stop. Text still in the game's buffer has not
+// reached the terminal, and neither have its colours.
 static volatile sig_atomic_t barvaNaTerminalu = -1;
-// The background last written: the game's colours all have a black one,
-// so after the first colour only the foreground needs writing.
-static int pozadiNaTerminalu = -1;
+// The background of the colour last put among the text: the game's colours
+// all have a black one, so after the first colour only the foreground needs
+// writing.
+static int pozadiVeVystupu = -1;
 
-// The SGR sequence of a console attribute, with its background or not.
-// Safe in a signal handler.
+// Attribute bits are blue, green, red; ANSI numbers the same colours red 1,
+// green 2, blue 4. The one turns into the other both ways.
+static int Ansi(int bity) {
+  return (bity & 4 ? 1 : 0) | (bity & 2 ? 2 : 0) | (bity & 1 ? 4 : 0);
+}
+
+// The SGR sequence of a console attribute, with its background or not:
+// foregrounds from 30 and intense ones from 90, backgrounds from 40 and
+// 100. Safe in a signal handler.
 static size_t SekvenceBarvy(int barva, bool sPozadim, char* kam) {
-  // Attribute bits are blue, green, red; ANSI numbers the same colours
-  // red 1, green 2, blue 4, and intense ones from 90 (background 100).
-  auto ansi = [](int bity) {
-    return (bity & 4 ? 1 : 0) | (bity & 2 ? 2 : 0) | (bity & 1 ? 4 : 0);
-  };
-  int popredi = (barva & 8 ? 90 : 30) + ansi(barva);
-  int pozadi = (barva & 0x80 ? 100 : 40) + ansi(barva >> 4);
+  int popredi = (barva & 8 ? 90 : 30) + Ansi(barva);
+  int pozadi = (barva & 0x80 ? 100 : 40) + Ansi(barva >> 4);
   static_assert(sizeof "\x1b[97;107m" - 1 <= kNejviceZnaku, "the longest");
   char* dalsi = kam;
   *dalsi++ = '\x1b';
@@ -53,6 +58,45 @@ static size_t SekvenceBarvy(int barva, bool sPozadim, char* kam) {
   return static_cast<size_t>(dalsi - kam);
 }
 
+// The colour a sequence of SekvenceBarvy, its numbers `popredi` and
+// `pozadi` (-1 when it has none), leaves the terminal in after `predtim`;
+// -1 after kObnovit.
+static int BarvaSekvence(int popredi, int pozadi, int predtim) {
+  if (popredi == 0)
+    return -1;
+  int barva = (popredi >= 90 ? 8 : 0) | Ansi(popredi % 10);
+  if (pozadi >= 0)
+    barva |= ((pozadi >= 100 ? 8 : 0) | Ansi(pozadi % 10)) << 4;
+  else if (predtim >= 0)
+    barva |= predtim & 0xf0;
+  return barva;
+}
+
+// Notes the colour that `text`, now on the terminal, left it in: that of
+// its last whole colour sequence, if it has one.
+static void ZapamatovatBarvu(const char* text, size_t delka) {
+  const char* konec = text + delka;
+  for (const char* esc = konec; esc-- > text;) {
+    if (*esc != '\x1b' || esc + 1 == konec || esc[1] != '[')
+      continue;
+    int cisla[2] = {0, -1}, pocet = 0;
+    const char* znak = esc + 2;
+    while (pocet < 2) {
+      int cislo = 0;
+      for (; znak < konec && *znak >= '0' && *znak <= '9'; znak++)
+        cislo = cislo * 10 + (*znak - '0');
+      cisla[pocet++] = cislo;
+      if (znak == konec || *znak != ';')
+        break;
+      znak++;
+    }
+    if (znak == konec || *znak != 'm')
+      continue;  // the clearing, or a colour the write cut off
+    barvaNaTerminalu = BarvaSekvence(cisla[0], cisla[1], barvaNaTerminalu);
+    return;
+  }
+}
+
 static void NapsatHned(const char* text, size_t delka) {
   ssize_t zapsano = write(STDOUT_FILENO, text, delka);
   (void)zapsano;  // nothing to do about a terminal that takes none
@@ -65,20 +109,21 @@ static void PriUkonceni(int signal) {
   raise(signal);
 }
 
-// Ctrl+Z: the shell gets its own colours while the game is stopped, and
-// the game's colour comes back when it goes on.
-static void PriZastaveni(int) {
+// Ctrl+Z, or reading or writing the terminal from the background: the
+// shell gets its own colours while the game is stopped, and the terminal
+// gets back the colour it had when the game goes on.
+static void PriZastaveni(int signal) {
   int chyba = errno;
   NapsatHned(kObnovit, sizeof kObnovit - 1);
   struct sigaction puvodni, vychozi = {};
   vychozi.sa_handler = SIG_DFL;
-  sigaction(SIGTSTP, &vychozi, &puvodni);
+  sigaction(signal, &vychozi, &puvodni);
   sigset_t zastaveni;
   sigemptyset(&zastaveni);
-  sigaddset(&zastaveni, SIGTSTP);
+  sigaddset(&zastaveni, signal);
   sigprocmask(SIG_UNBLOCK, &zastaveni, nullptr);
-  raise(SIGTSTP);  // stopped here until continued
-  sigaction(SIGTSTP, &puvodni, nullptr);
+  raise(signal);  // stopped here until continued
+  sigaction(signal, &puvodni, nullptr);
   if (barvaNaTerminalu >= 0) {
     char sekvence[kNejviceZnaku];
     NapsatHned(sekvence, SekvenceBarvy(barvaNaTerminalu, true, sekvence));
@@ -86,12 +131,34 @@ static void PriZastaveni(int) {
   errno = chyba;
 }
 
+// Puts `obsluha` over `signal`, unless whoever started the game left the
+// signal ignored (a shell does for a background job without job control,
+// and `trap '' INT` asks for it): that stays as it is.
+static void Obsluhovat(int signal, void (*obsluha)(int), int priznaky) {
+  struct sigaction akce = {};
+  sigaction(signal, nullptr, &akce);
+  if (akce.sa_handler == SIG_IGN)
+    return;
+  akce = {};
+  akce.sa_handler = obsluha;
+  akce.sa_flags = priznaky;
+  // While one stop is handled, the others wait: its own writes to the
+  // terminal from the background must not stop it again.
+  sigemptyset(&akce.sa_mask);
+  for (int zastaveni : {SIGTSTP, SIGTTIN, SIGTTOU})
+    sigaddset(&akce.sa_mask, zastaveni);
+  sigaction(signal, &akce, nullptr);
+}
+
 // A pipe of the default 64 KiB makes the game and its reader take turns
 // every 64 KiB, each waking the other; a larger one lets them work at once.
-// Linux alone can do it; elsewhere, and on anything but a pipe, nothing.
+// A pipe its reader made larger still stays as it is. Linux alone can do
+// it; elsewhere, and on anything but a pipe, nothing.
 static void ZvetsitRouru() {
 #ifdef F_SETPIPE_SZ
-  fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+  int velikost = fcntl(STDOUT_FILENO, F_GETPIPE_SZ);
+  if (velikost > 0 && velikost < 1 << 20)
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
 #endif
 }
 
@@ -103,14 +170,10 @@ Obrazovka SpustitPlatformu() {
       isatty(STDOUT_FILENO) && term && *term && std::strcmp(term, "dumb") != 0;
   barvy = jeTerminal && !(bezBarev && *bezBarev);
   if (barvy) {
-    struct sigaction akce = {};
-    sigemptyset(&akce.sa_mask);
-    akce.sa_handler = PriUkonceni;
     for (int signal : {SIGINT, SIGQUIT, SIGTERM})
-      sigaction(signal, &akce, nullptr);
-    akce.sa_handler = PriZastaveni;
-    akce.sa_flags = SA_RESTART;  // a read it stopped goes on
-    sigaction(SIGTSTP, &akce, nullptr);
+      Obsluhovat(signal, PriUkonceni, 0);
+    for (int signal : {SIGTSTP, SIGTTIN, SIGTTOU})
+      Obsluhovat(signal, PriZastaveni, SA_RESTART);  // a stopped read goes on
   }
   return {barvy, false, "\n"};
 }
@@ -122,10 +185,9 @@ void UkoncitPlatformu() {
 
 size_t ZobrazitBarvu(int barva, char* kam) {
   barva &= 0xffff;
-  barvaNaTerminalu = barva;
   int pozadi = barva >> 4 & 0xf;
-  bool sPozadim = pozadi != pozadiNaTerminalu;
-  pozadiNaTerminalu = pozadi;
+  bool sPozadim = pozadi != pozadiVeVystupu;
+  pozadiVeVystupu = pozadi;
   return SekvenceBarvy(barva, sPozadim, kam);
 }
 
@@ -142,9 +204,19 @@ size_t SmazatObrazovku(char* kam) {
 }
 
 void ZapsatVystup(const char* text, size_t delka) {
+  // Ctrl+Z waits while text goes out to the terminal, so that the colour
+  // noted is the one it has when the game stops. (Reading or writing from
+  // the background stops the game before any byte moves.)
+  sigset_t zastaveni, predtim;
+  sigemptyset(&zastaveni);
+  sigaddset(&zastaveni, SIGTSTP);
+  if (barvy)
+    sigprocmask(SIG_BLOCK, &zastaveni, &predtim);
   while (delka > 0) {
     ssize_t zapsano = write(STDOUT_FILENO, text, delka);
     if (zapsano > 0) {
+      if (barvy)
+        ZapamatovatBarvu(text, static_cast<size_t>(zapsano));
       text += zapsano;
       delka -= static_cast<size_t>(zapsano);
     } else if (zapsano < 0 && errno == EAGAIN) {
@@ -155,9 +227,11 @@ void ZapsatVystup(const char* text, size_t delka) {
       // A full disk: the text is lost and the game goes on. (A pipe with
       // no reader ends the game with SIGPIPE before this, unless the
       // signal is ignored.)
-      return;
+      break;
     }
   }
+  if (barvy)
+    sigprocmask(SIG_SETMASK, &predtim, nullptr);
 }
 
 size_t CistVstup(char* kam, size_t kolik) {

@@ -20,6 +20,25 @@
 
 namespace {
 
+// How the game is started on its terminal.
+enum class Jako {
+  Program,  // as the terminal's own program: the leader of its session
+  // As a shell runs a job: in a process group of its own, under a parent
+  // in the same session, so that stop signals stop it. The parent continues
+  // it whenever it stops, and exits with its status, plus 100 if it
+  // stopped. A job runs in the terminal's foreground; one started in the
+  // background is brought to the foreground once it has stopped, as `fg`
+  // brings it.
+  Uloha,
+  UlohaNaPozadi,
+};
+
+struct Moznosti {
+  std::vector<std::string> prostredi;  // NAME=value added to the environment
+  Jako jako = Jako::Program;
+  std::vector<int> ignorovane;  // signals ignored when the game starts
+};
+
 // A game on a pseudo-terminal with echo off, so the screen holds only what
 // the game wrote.
 struct Terminal {
@@ -28,13 +47,7 @@ struct Terminal {
   std::string obrazovka;
   std::time_t od = std::time(nullptr), po = 0;  // the seconds it ran in
 
-  // With `jakoShell`, the game runs as a shell runs a job: in a process
-  // group of its own, in the terminal's foreground, under a parent in the
-  // same session, so that Ctrl+Z stops it. The parent continues it once it
-  // has stopped, and exits with its status, plus 100 if it stopped.
-  explicit Terminal(std::vector<std::string> prikaz,
-                    std::vector<std::string> prostredi = {},
-                    bool jakoShell = false) {
+  explicit Terminal(std::vector<std::string> prikaz, Moznosti moznosti = {}) {
     termios nastaveni{};
     cfmakeraw(&nastaveni);
     nastaveni.c_iflag = ICRNL;
@@ -44,21 +57,24 @@ struct Terminal {
     nastaveni.c_cc[VINTR] = 3;   // Ctrl+C
     nastaveni.c_cc[VQUIT] = 28;  // Ctrl+backslash
     nastaveni.c_cc[VSUSP] = 26;  // Ctrl+Z
+    nastaveni.c_cc[VEOF] = 4;    // Ctrl+D
     nastaveni.c_cc[VMIN] = 1;
     winsize velikost = {50, 120, 0, 0};
     pid = forkpty(&pty, nullptr, &nastaveni, &velikost);
     if (pid != 0)
       return;
     setenv("TERM", "xterm-256color", 1);
-    for (std::string& promenna : prostredi)
+    for (std::string& promenna : moznosti.prostredi)
       putenv(promenna.data());
+    for (int signal : moznosti.ignorovane)
+      ::signal(signal, SIG_IGN);
     rlimit bezJadra = {0, 0};  // Ctrl+backslash dumps no core here
     setrlimit(RLIMIT_CORE, &bezJadra);
     std::vector<char*> argv;
     for (std::string& slovo : prikaz)
       argv.push_back(slovo.data());
     argv.push_back(nullptr);
-    if (!jakoShell) {
+    if (moznosti.jako == Jako::Program) {
       execvp(argv[0], argv.data());
       _exit(127);
     }
@@ -70,19 +86,21 @@ struct Terminal {
       setpgid(0, 0);
       close(start[1]);
       char znak;
-      ssize_t precteno = read(start[0], &znak, 1);  // in the foreground
+      ssize_t precteno = read(start[0], &znak, 1);  // its group is made
       (void)precteno;
       execvp(argv[0], argv.data());
       _exit(127);
     }
     setpgid(hra, hra);
-    tcsetpgrp(STDIN_FILENO, hra);
+    if (moznosti.jako == Jako::Uloha)
+      tcsetpgrp(STDIN_FILENO, hra);
     close(start[1]);
     bool zastavena = false;
     int stav;
     while (waitpid(hra, &stav, WUNTRACED) == hra) {
       if (WIFSTOPPED(stav)) {
         zastavena = true;
+        tcsetpgrp(STDIN_FILENO, hra);
         kill(hra, SIGCONT);
       } else {
         _exit((zastavena ? 100 : 0) +
@@ -228,7 +246,9 @@ TEST(Terminal, CtrlCAndCtrlBackslashResetTheColours) {
 // Stopped at the first prompt, the game writes the reset; continued, it
 // writes its colour again, background and all, and plays on.
 TEST(Terminal, CtrlZGivesTheShellItsColoursWhileStopped) {
-  Terminal terminal(Hra(), {}, true);
+  Moznosti moznosti;
+  moznosti.jako = Jako::Uloha;
+  Terminal terminal(Hra(), moznosti);
   ASSERT_GT(terminal.pid, 0);
   ASSERT_TRUE(terminal.Cist("(ENTER)"));
   size_t predtim = terminal.obrazovka.size();
@@ -246,7 +266,9 @@ TEST(Terminal, CtrlZGivesTheShellItsColoursWhileStopped) {
 // NO_COLOR set: not one colour code, and otherwise the very screens, each
 // cleared. Set but empty, it is as if unset.
 TEST(Terminal, NoColor) {
-  Terminal terminal(Hra(), {"NO_COLOR=1"});
+  Moznosti bezBarev;
+  bezBarev.prostredi = {"NO_COLOR=1"};
+  Terminal terminal(Hra(), bezBarev);
   ASSERT_GT(terminal.pid, 0);
   terminal.Napsat("\n300\n\n\n0\n\n");
   ASSERT_TRUE(terminal.Cist());
@@ -266,10 +288,86 @@ TEST(Terminal, NoColor) {
   }
   EXPECT_TRUE(nalezeno) << "the screens of a pipe, cleared as a terminal is";
 
-  Terminal prazdne(Hra(), {"NO_COLOR="});
+  bezBarev.prostredi = {"NO_COLOR="};
+  Terminal prazdne(Hra(), bezBarev);
   ASSERT_GT(prazdne.pid, 0);
   prazdne.Napsat("\n0\n\n");
   ASSERT_TRUE(prazdne.Cist());
   prazdne.Konec();
   EXPECT_EQ(prazdne.obrazovka.find(kPrvniBarva), 0u);
+}
+
+// One Ctrl+D ends the game wherever it waits: the final statement shows,
+// its pause passes, and the game ends by itself with status 0, nothing
+// typed after it.
+TEST(Terminal, OneCtrlDEndsTheGame) {
+  struct {
+    const char* nazev;
+    const char* predtim;  // typed before Ctrl+D
+    const char* cekat;    // what the screen shows when it is pressed
+    const char* otevreno;
+  } pripady[] = {
+      {"at the intro's pause", "", "(ENTER)",
+       "Uzasna prace! Neotevreli jste ani jednu bednu"},
+      {"at the count prompt", "\n",
+       "(0 - 2 miliardy): ", "Uzasna prace! Neotevreli jste ani jednu bednu"},
+      {"after a turn", "\n3\n\n\n", "5. bedna",
+       "Celkem jste otevreli 3 beden."},
+  };
+  for (auto& p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    Terminal terminal(Hra());
+    ASSERT_GT(terminal.pid, 0);
+    terminal.Napsat(p.predtim);
+    if (std::string(p.cekat) == "5. bedna") {
+      // After the turn: the second count prompt.
+      ASSERT_TRUE(terminal.Cist("To znamena, ze jste dohromady"));
+      ASSERT_TRUE(terminal.Cist("(0 - 2 miliardy): "));
+    } else {
+      ASSERT_TRUE(terminal.Cist(p.cekat));
+    }
+    terminal.Napsat("\x04");
+    ASSERT_TRUE(terminal.Cist()) << "the game did not end by itself";
+    int stav = terminal.Konec();
+    EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
+    EXPECT_NE(terminal.obrazovka.find(p.otevreno), std::string::npos);
+    EXPECT_NE(terminal.obrazovka.find("Stisknete cokoliv pro ukonceni"),
+              std::string::npos);
+  }
+}
+
+// Started with Ctrl+C and Ctrl+\ ignored, as a shell without job control
+// starts a job in the background or `trap '' INT` asks, the game leaves
+// them ignored and plays on through them.
+TEST(Terminal, SignalsIgnoredAtStartStayIgnored) {
+  Moznosti moznosti;
+  moznosti.ignorovane = {SIGINT, SIGQUIT};
+  Terminal terminal(Hra(), moznosti);
+  ASSERT_GT(terminal.pid, 0);
+  ASSERT_TRUE(terminal.Cist("(ENTER)"));
+  terminal.Napsat("\x03");
+  terminal.Napsat("\x1c");
+  terminal.Napsat("\n2\n\n\n0\n\n");
+  ASSERT_TRUE(terminal.Cist());
+  int stav = terminal.Konec();
+  EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
+  EXPECT_NE(terminal.obrazovka.find("Celkem jste otevreli 2 beden."),
+            std::string::npos);
+}
+
+// Started in the background, the game stops when it reads the terminal:
+// the shell gets its colours back meanwhile, and the game takes its own
+// again when it is brought to the foreground, and plays on.
+TEST(Terminal, StoppedInTheBackgroundGivesTheShellItsColours) {
+  Moznosti moznosti;
+  moznosti.jako = Jako::UlohaNaPozadi;
+  Terminal terminal(Hra(), moznosti);
+  ASSERT_GT(terminal.pid, 0);
+  ASSERT_TRUE(terminal.Cist(std::string("(ENTER)\x1b[0m") + kPrvniBarva));
+  terminal.Napsat("\n2\n\n\n0\n\n");
+  ASSERT_TRUE(terminal.Cist());
+  int stav = terminal.Konec();
+  EXPECT_EQ(WEXITSTATUS(stav), 100) << "it stopped, then ended with 0";
+  EXPECT_NE(terminal.obrazovka.find("Celkem jste otevreli 2 beden."),
+            std::string::npos);
 }
