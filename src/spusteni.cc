@@ -116,6 +116,9 @@ Beh Spustit(const Spusteni& s) {
   int roura[2];
   if (pipe(roura) != 0)
     return beh;
+  if (s.velikostRoury > 0 &&
+      fcntl(roura[0], F_SETPIPE_SZ, s.velikostRoury) != s.velikostRoury)
+    return beh;
   int vystup = s.vystupDo ? open(s.vystupDo, O_WRONLY) : roura[1];
   if (s.zavrenaRoura) {
     close(roura[0]);
@@ -157,8 +160,10 @@ Beh Spustit(const Spusteni& s) {
       break;
     beh.vystup.append(kus, static_cast<size_t>(precteno));
   }
-  if (roura[0] >= 0)
+  if (roura[0] >= 0) {
+    beh.velikostRoury = fcntl(roura[0], F_GETPIPE_SZ);
     close(roura[0]);
+  }
 
   // The pipe may close before the game ends (a closed pipe, a file).
   int stav = 0;

@@ -18,15 +18,17 @@ struct Spusteni {
   const char* vystupDo = nullptr;      // a file to write to instead of the pipe
   bool zavrenaRoura = false;           // or a pipe nobody reads
   bool ignorovatSigpipe = false;       // started with SIGPIPE ignored
+  int velikostRoury = 0;               // the pipe made this large first
   std::vector<std::string> prostredi;  // NAME=value added to the environment
   int limitSekund = 60;
 };
 
 struct Beh {
-  std::string vystup;  // Windows line ends, CR LF, are read as plain ones
-  bool vcas = false;   // ended within the limit (else it was killed)
-  int stav = -1;       // exit status, when it exited
-  int signal = 0;      // the signal that ended it, when one did
+  std::string vystup;     // Windows line ends, CR LF, are read as plain ones
+  bool vcas = false;      // ended within the limit (else it was killed)
+  int stav = -1;          // exit status, when it exited
+  int signal = 0;         // the signal that ended it, when one did
+  int velikostRoury = 0;  // of the pipe it wrote to, once it had ended
   // The seconds of the clock the run spanned: the game seeded its rolls
   // with one of them.
   std::time_t od = 0, po = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
 #include <random>
 
 using namespace std::string_literals;
@@ -107,4 +108,24 @@ TEST(NepratelskyVstup, OutputNobodyTakes) {
   EXPECT_EQ(zabita.signal, SIGPIPE);
   roura.ignorovatSigpipe = true;
   OcekavatKonec(Spustit(roura));
+}
+
+// The game asks for a pipe of 1 MiB, so that it and its reader work at
+// once, but never makes a pipe smaller than its reader made it.
+TEST(Roura, LargerButNeverSmaller) {
+  Spusteni s;
+  s.vstup = "\n10\n\n\n0\n\n";
+  EXPECT_EQ(Spustit(s).velikostRoury, 1 << 20);
+
+  // A pipe larger than 1 MiB, where the system allows one.
+  std::ifstream nejvice("/proc/sys/fs/pipe-max-size");
+  int velikost = 0;
+  nejvice >> velikost;
+  if (velikost <= 1 << 20)
+    GTEST_SKIP() << "no pipe may be larger than 1 MiB here "
+                    "(/proc/sys/fs/pipe-max-size)";
+  s.velikostRoury = velikost;
+  Beh beh = Spustit(s);
+  ASSERT_TRUE(beh.vcas);
+  EXPECT_EQ(beh.velikostRoury, velikost);
 }
