@@ -50,8 +50,11 @@ target_link_libraries(jednotkove_testy PRIVATE hra GTest::gtest_main)
 gtest_discover_tests(jednotkove_testy DISCOVERY_MODE PRE_TEST)
 
 # The black-box tests fork and read pseudo-terminals: POSIX alone. They play
-# the Windows game too, under Wine, when TRUHLOVYPRASKOVAC names its .exe.
+# the Windows game too, under Wine, when TRUHLOVYPRASKOVAC names its .exe;
+# and tools/test-windows.sh plays it in Wine's console under a parent that
+# reads back the console's colours.
 if(WIN32)
+  add_executable(barvy_konzole src/platforma-win32_test.cc)
   return()
 endif()
 add_executable(testy_hry

@@ -1,10 +1,12 @@
 // The platform on Windows. A console gets its colours as character
 // attributes and is cleared by "cls"; redirected output gets no colour and
-// a form feed for each clearing, as on POSIX pipes and files. NO_COLOR
-// leaves the console in its own colours. Standard output is binary, the
-// game writing its CR LF line ends itself: the C runtime's text mode would
-// look at every byte for an LF. Standard input stays in text mode, which
-// takes lines ended by CR LF or by LF alone, and Ctrl+Z as the end.
+// a form feed for each clearing, as on POSIX pipes and files. The console
+// gets its own colours back when the game ends, and on Ctrl+C, Ctrl+Break
+// and closing its window. NO_COLOR leaves the console in its own colours.
+// Standard output is binary, the game writing its CR LF line ends itself: the C
+// runtime's text mode would look at every byte for an LF. Standard input stays
+// in text mode, which takes lines ended by CR LF or by LF alone, and Ctrl+Z as
+// the end.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -15,21 +17,57 @@
 #include "platforma.h"
 
 static bool jeKonzole;
+static bool barvy;
+
+// The console's colours as the game found them.
+static WORD barvaKonzole;
+// Windows calls PriUkonceni on a thread of its own: the game's colour calls
+// and its giving back the console's colours take turns.
+static CRITICAL_SECTION barvaKonzoleZamek;
+
+static void ObnovitBarvu() {
+  SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), barvaKonzole);
+}
+
+// Ctrl+C, Ctrl+Break, the window closed, the user logging off: the console
+// gets its colours back, and Windows ends the game as it would have. The
+// lock is never given back, so that no colour of the game follows.
+static BOOL WINAPI PriUkonceni(DWORD) {
+  EnterCriticalSection(&barvaKonzoleZamek);
+  ObnovitBarvu();
+  return FALSE;
+}
 
 Obrazovka SpustitPlatformu() {
   DWORD rezim;
   jeKonzole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &rezim);
   const char* bezBarev = std::getenv("NO_COLOR");
+  barvy = jeKonzole && !(bezBarev && *bezBarev);
   _setmode(1, _O_BINARY);
-  return {jeKonzole && !(bezBarev && *bezBarev), jeKonzole, "\r\n"};
+  if (barvy) {
+    CONSOLE_SCREEN_BUFFER_INFO konzole;
+    barvaKonzole = 7;  // a new console's, should this one not tell its own
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &konzole))
+      barvaKonzole = konzole.wAttributes;
+    InitializeCriticalSection(&barvaKonzoleZamek);
+    SetConsoleCtrlHandler(PriUkonceni, TRUE);
+  }
+  return {barvy, jeKonzole, "\r\n"};
 }
 
-// The console keeps the last colour: nothing to give back.
-void UkoncitPlatformu() {}
+void UkoncitPlatformu() {
+  if (!barvy)
+    return;
+  EnterCriticalSection(&barvaKonzoleZamek);
+  ObnovitBarvu();
+  LeaveCriticalSection(&barvaKonzoleZamek);
+}
 
 size_t ZobrazitBarvu(int barva, char*) {
+  EnterCriticalSection(&barvaKonzoleZamek);
   SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE),
                           static_cast<WORD>(barva));
+  LeaveCriticalSection(&barvaKonzoleZamek);
   return 0;
 }
 

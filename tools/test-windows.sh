@@ -115,3 +115,40 @@ cekat "Stisknete cokoliv pro ukonceni"
 tmux send-keys -t $relace Enter
 cekat "KONEC-HRY"
 echo "wine console: passed"
+
+# The console gets its own colours back: a parent sets them to 0x1E, runs
+# the game in its console, and writes what the console is left in. The
+# keys after the game's name are typed into the console before it starts.
+zpetBarvy() { # what the test is, then the parent's keys
+  echo "wine console's colours: $1"
+  shift
+  tmux kill-session -t $relace
+  tmux new-session -d -s $relace -x 100 -y 50 \
+    "$WINE build/windows/barvy_konzole.exe $EXE $*; sleep 600"
+}
+zpetBarvy "a normal end"
+cekat "(ENTER)"
+tmux send-keys -t $relace Enter
+cekat "Kolik beden si prejet otevrit?"
+tmux send-keys -t $relace 0 Enter
+cekat "Stisknete cokoliv pro ukonceni"
+tmux send-keys -t $relace Enter
+cekat "BARVA-PO-HRE 0x1E"
+
+zpetBarvy "Ctrl+C at the count prompt"
+cekat "(ENTER)"
+tmux send-keys -t $relace Enter
+cekat "Kolik beden si prejet otevrit?"
+tmux send-keys -t $relace C-c
+cekat "BARVA-PO-HRE 0x1E"
+! obrazovka | grep -qF "Stisknete cokoliv pro ukonceni" ||
+  selhani "Ctrl+C did not end the game"
+
+# Ctrl+Z then Enter is the end of the console's input. (Wine's console
+# takes a Ctrl+Z from its terminal as the terminal's, so the parent types
+# it into the console.) The game ends by itself, giving back the colours.
+zpetBarvy "Ctrl+Z at the count prompt" Enter Ctrl+Z Enter
+cekat "BARVA-PO-HRE 0x1E"
+obrazovka | grep -qF "Uzasna prace! Neotevreli jste ani jednu bednu" ||
+  selhani "Ctrl+Z and Enter did not end the game"
+echo "wine console's colours given back: passed"
