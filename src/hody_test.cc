@@ -22,7 +22,7 @@ TEST(Generator, TheBlocksOfSrandAndRand) {
     ZasetGenerator(seminko);
     std::srand(seminko);
     uint16_t blok[kBlok];
-    for (int i = 0; i < 1500; i++) {
+    for (size_t i = 0; i < 1500; i++) {
       BlokHodu(blok);
       for (size_t j = 0; j < kBlok; j++)
         ASSERT_EQ(blok[j], std::rand() % 10000)

@@ -15,10 +15,18 @@ g++ /usr/bin/g++
 libgtest-dev /usr/include/gtest/gtest.h
 clang /usr/bin/clang++
 EOF
-# clang's sanitizer and fuzzer runtimes, in the package of its version.
-tools/instalovat.sh <<EOF
-libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev $(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a
-EOF
+# clang's sanitizer and fuzzer runtimes, in the package of its version,
+# when a fuzz target does not link without them.
+fuzzer() {
+  echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) {
+    return 0; }' | clang++ -x c++ -fsanitize=fuzzer,address,undefined - \
+    -o /dev/null 2>/dev/null
+}
+fuzzer || {
+  echo "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev" |
+    tools/instalovat.sh
+  fuzzer || { echo "clang++ -fsanitize=fuzzer links no fuzz target"; exit 1; }
+}
 
 cmake --preset default
 cmake --build --preset default
