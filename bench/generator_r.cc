@@ -1,6 +1,7 @@
-// The floor without rand()'s lock: the count read from the command line,
-// the same seeding, one random_r draw a crate as the game makes it, and the
-// tiers tallied, and nothing else.
+// The C library's generator without rand()'s lock: the count read from the
+// command line, the same seeding, one random_r call a crate, as the game
+// drew before it computed the generator in place, and the tiers tallied,
+// and nothing else.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -56,7 +56,8 @@ static const Pripad kPripady[] = {
     // After a negative entry the word's line is thrown away and asked again.
     {"WordAfterANegative", "\n-1\nahoj\n2\n\n\n0\n\n",
      [](Prepis& p) { p.Zadani(3).Otevreni(2).Zadani().Konec(); }},
-    // A number beyond 32 bits is no count a player can have: asked again.
+    // A number outside the signed 32-bit range is no count a player can
+    // have: asked again.
     {"OutOfRange", "\n2147483648\n99999999999999999999\n4\n\n\n0\n",
      [](Prepis& p) { p.Zadani(3).Otevreni(4).Zadani().Konec(); }},
     {"PlusSignAndBlanks", "\n  \n\t+2\n\n\n0\n",

@@ -66,7 +66,8 @@ enum Cteni { Precteno, NeniCislo, MimoRozsah, KonecVstupu };
 // skipped, then an optional sign and the digits after it are taken and the
 // character after them stays pending. `cislo` is set only when the result
 // is Precteno. NeniCislo leaves the input after the sign pending;
-// MimoRozsah has taken all the digits of a number beyond 32 bits.
+// MimoRozsah has taken all the digits of a number outside the signed 32-bit
+// range.
 Cteni NacistCislo(int32_t& cislo);
 
 // Takes the rest of the pending line, its line end included.

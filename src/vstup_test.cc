@@ -75,8 +75,8 @@ TEST(NepratelskyVstup, HundredThousandNegatives) {
 }
 
 TEST(NepratelskyVstup, RandomBytes) {
-  // Whatever the bytes, each count is at most 99 (two digits), so the game
-  // is short; it must end once the input does.
+  // Whatever the bytes, no two digits stand side by side, so each count is
+  // at most 9 and the game is short; it must end once the input does.
   std::mt19937 nahoda(2026);
   for (int pokus = 0; pokus < 20; pokus++) {
     std::string vstup;
