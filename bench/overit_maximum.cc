@@ -1,37 +1,26 @@
 // Reads the transcript of a game whose first turn opened N crates (N on the
 // command line) from standard input, as fast as a pipe gives it, and checks
 // that the turn opened exactly N crates numbered 1 to N, each with a tier
-// word; that the turn summary adds up to N and to what the crate lines
-// showed; that the game went on to the next count prompt; and that the
-// final statement counts the N crates.
+// word, and that all the rest is byte for byte what such a game writes
+// (prepis.cc): the intro and the count screen, the turn summary of the
+// tiers the crate lines showed, the next count screen, and the final
+// statement of the N crates.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "prepis.h"
+
 static int64_t pocet;          // crates the turn must open
 static int64_t beden;          // crate lines read
 static int64_t urovni[4];      // crate lines of each tier
-static int64_t souhrn[4];      // the summary's count of each tier
 static bool chyba;             // a crate line out of place
 static char cislo[24] = "1";   // the number the next crate line must have
 static size_t delkaCisla = 1;  //
-static enum {
-  PredBednami,
-  Bedny,
-  PredSouhrnem,
-  Souhrn,
-  PredVyzvou,
-  PredKoncem,
-  Hotovo
-} faze;
-static bool souhrnSedi, vyzva;
-
-static bool ZacinaNa(const char* radek, size_t delka, const char* zacatek) {
-  size_t n = std::strlen(zacatek);
-  return delka >= n && std::memcmp(radek, zacatek, n) == 0;
-}
+static enum { PredBednami, Bedny, PoBednach } faze;
+static std::string ostatni;  // the transcript but the crate lines
 
 static void DalsiCislo() {
   size_t i = delkaCisla;
@@ -70,56 +59,19 @@ static void Bedna(const char* radek, size_t delka) {
   chyba = true;
 }
 
+// A line of the transcript, its line end cut off.
 static void Radek(const char* radek, size_t delka) {
-  switch (faze) {
-    case PredBednami:
-      if (delka == 9 && std::memcmp(radek, "Je to tu!", 9) == 0)
-        faze = Bedny;
-      break;
-    case Bedny:
-      if (delka == 0)
-        faze = PredSouhrnem;
-      else
-        Bedna(radek, delka);
-      break;
-    case PredSouhrnem:
-      if (ZacinaNa(radek, delka, "To znamena, ze jste dohromady"))
-        faze = Souhrn;
-      break;
-    case Souhrn: {
-      if (delka == 0) {
-        souhrnSedi = true;
-        for (int u = 0; u < 4; u++)
-          souhrnSedi &= souhrn[u] == urovni[u];
-        faze = PredVyzvou;
-        break;
-      }
-      std::string text(radek, delka);
-      char* konec;
-      long long kolik = std::strtoll(text.c_str(), &konec, 10);
-      static const char* const kKmeny[] = {" bezn", " vzacn", " epick",
-                                           " legendarn"};
-      for (int u = 0; u < 4; u++)
-        if (ZacinaNa(konec, std::strlen(konec), kKmeny[u]))
-          souhrn[u] += kolik;
-      break;
-    }
-    case PredVyzvou:
-      if (ZacinaNa(radek, delka, "Kolik beden si prejet otevrit?")) {
-        vyzva = true;
-        faze = PredKoncem;
-      }
-      break;
-    case PredKoncem: {
-      std::string celkem =
-          "Celkem jste otevreli " + std::to_string(pocet) + " beden.";
-      if (ZacinaNa(radek, delka, celkem.c_str()))
-        faze = Hotovo;
-      break;
-    }
-    case Hotovo:
-      break;
+  if (faze == Bedny && delka > 0) {
+    Bedna(radek, delka);
+    return;
   }
+  if (faze == Bedny)
+    faze = PoBednach;  // the empty line the rule begins with
+  ostatni.append(radek, delka);
+  ostatni += '\n';
+  if (faze == PredBednami && delka == 9 &&
+      std::memcmp(radek, "Je to tu!", 9) == 0)
+    faze = Bedny;
 }
 
 int main(int argc, char** argv) {
@@ -143,6 +95,10 @@ int main(int argc, char** argv) {
     }
     kus.append(blok + radek, precteno - radek);
   }
+  ostatni += kus;  // the last prompt, which no line end follows
+
+  Prepis ocekavany([] { return 0; });  // draws no roll: no crate line
+  ocekavany.Uvod().Zadani().OtevreniBezRadku(urovni).Zadani().Konec();
 
   bool dobre = true;
   auto Bod = [&](bool splneno, const std::string& co) {
@@ -150,22 +106,29 @@ int main(int argc, char** argv) {
     dobre &= splneno;
   };
   std::string posledni(cislo, delkaCisla);  // one past the last line read
-  Bod(beden == pocet && !chyba, "crate lines numbered 1 to " +
-                                    std::to_string(pocet) +
-                                    ", each with a "
-                                    "tier word: " +
-                                    std::to_string(beden) + " read" +
-                                    (chyba ? ", some out of place" : ""));
+  Bod(beden == pocet && !chyba,
+      "crate lines numbered 1 to " + std::to_string(pocet) +
+          ", each with a tier word: " + std::to_string(beden) + " read" +
+          (chyba ? ", some out of place" : ""));
   Bod(beden == pocet, "the last crate line is numbered " +
                           std::to_string(pocet) + " (next would be " +
                           posledni + ")");
-  Bod(souhrnSedi && souhrn[0] + souhrn[1] + souhrn[2] + souhrn[3] == pocet,
-      "the summary adds up to " + std::to_string(pocet) + ": " +
-          std::to_string(souhrn[0]) + " + " + std::to_string(souhrn[1]) +
-          " + " + std::to_string(souhrn[2]) + " + " +
-          std::to_string(souhrn[3]));
-  Bod(vyzva, "the game goes on to the next count prompt");
-  Bod(faze == Hotovo,
-      "the final statement counts the " + std::to_string(pocet) + " crates");
+  size_t rozdil = 0;
+  const std::string& text = ocekavany.Text();
+  while (rozdil < ostatni.size() && rozdil < text.size() &&
+         ostatni[rozdil] == text[rozdil])
+    rozdil++;
+  Bod(ostatni == text,
+      "all but the crate lines is the transcript of such a game, byte for "
+      "byte: the intro, the count screen, a summary of " +
+          std::to_string(urovni[0]) + " + " + std::to_string(urovni[1]) +
+          " + " + std::to_string(urovni[2]) + " + " +
+          std::to_string(urovni[3]) +
+          ", the next count screen, the final statement" +
+          (ostatni == text
+               ? ""
+               : " (they part at byte " + std::to_string(rozdil) + ": \"" +
+                     ostatni.substr(rozdil, 40) + "\" where \"" +
+                     text.substr(rozdil, 40) + "\" belongs)"));
   return dobre ? 0 : 1;
 }

@@ -52,17 +52,29 @@ Prepis& Prepis::Otevreni(int kolik) {
   static const char* const kSlova[] = {"bezna", "vzacna", "epicka",
                                        "legendarni!"};
   int64_t pocet[4] = {};
-  text_ += "\f";
-  text_ += kBanner;
-  text_ += "Je to tu!\n";
+  std::string radky;
   for (int n = 1; n <= kolik; n++) {
     int hod = hod_();
     int uroven = hod < 8000 ? 0 : hod < 9575 ? 1 : hod < 9975 ? 2 : 3;
     pocet[uroven]++;
-    celkem_[uroven]++;
-    otevreno_++;
-    text_ += std::to_string(n) + ". bedna -> " + kSlova[uroven] + "\n";
+    radky += std::to_string(n) + ". bedna -> " + kSlova[uroven] + "\n";
   }
+  return Otevreni(pocet, radky);
+}
+
+Prepis& Prepis::OtevreniBezRadku(const int64_t pocet[4]) {
+  return Otevreni(pocet, "");
+}
+
+Prepis& Prepis::Otevreni(const int64_t pocet[4], const std::string& radky) {
+  for (int uroven = 0; uroven < 4; uroven++) {
+    celkem_[uroven] += pocet[uroven];
+    otevreno_ += pocet[uroven];
+  }
+  text_ += "\f";
+  text_ += kBanner;
+  text_ += "Je to tu!\n";
+  text_ += radky;
   text_ += kCara;
   text_ += "Stisknete cokoliv pro pokracovani";
 

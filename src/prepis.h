@@ -17,11 +17,16 @@ class Prepis {
   Prepis& Zadani(int pruchodu = 1);
   // The opening screen of `kolik` crates and the turn summary.
   Prepis& Otevreni(int kolik);
+  // The same of a turn whose crates gave `pocet` harmonikas of each tier,
+  // the crate lines left out: for a check that reads them itself.
+  Prepis& OtevreniBezRadku(const int64_t pocet[4]);
   Prepis& Konec();
 
   const std::string& Text() const { return text_; }
 
  private:
+  Prepis& Otevreni(const int64_t pocet[4], const std::string& radky);
+
   std::function<int()> hod_;
   std::string text_;
   int64_t otevreno_ = 0;
