@@ -89,8 +89,8 @@ void NapsatBajty(const char* text, size_t delka) {
     return;
   }
   const char* konec = text + delka;
-  for (const char* lf; (lf = static_cast<const char*>(
-                            std::memchr(text, '\n', size_t(konec - text))));
+  for (const char* lf; (lf = static_cast<const char*>(std::memchr(
+                            text, '\n', static_cast<size_t>(konec - text))));
        text = lf + 1) {
     NapsatPresne(text, static_cast<size_t>(lf - text));
     NapsatPresne(obrazovka.konecRadku, std::strlen(obrazovka.konecRadku));
