@@ -64,7 +64,8 @@ typedef char* ZpusobPsani(Radky& radky, char* kam, const uint16_t* hody,
                           int64_t pocet, int64_t pocty[4]);
 
 // The way of writing with the widest copies the processor has, or with
-// 16-byte ones where `siroke` is false.
+// the narrower ones of every processor of its kind where `siroke` is
+// false (radky_desitky-x86.cc tells which those are).
 ZpusobPsani* VybratZpusob(bool siroke);
 
 namespace {
