@@ -85,10 +85,13 @@ cekat() { # until the screen shows $1, for at most a minute
     sleep 0.2
   done
 }
+kVyzve() { # Enter at the intro, then the first count prompt
+  cekat "(ENTER)"
+  tmux send-keys -t $relace Enter
+  cekat "Kolik beden si prejet otevrit?"
+}
 
-cekat "(ENTER)"
-tmux send-keys -t $relace Enter
-cekat "Kolik beden si prejet otevrit?"
+kVyzve
 ! obrazovka | grep -qF "Princip je jednoduchy." ||
   selhani "cls did not clear the intro"
 
@@ -127,18 +130,14 @@ zpetBarvy() { # what the test is, then the parent's keys
     "$WINE build/windows/barvy_konzole.exe $EXE $*; sleep 600"
 }
 zpetBarvy "a normal end"
-cekat "(ENTER)"
-tmux send-keys -t $relace Enter
-cekat "Kolik beden si prejet otevrit?"
+kVyzve
 tmux send-keys -t $relace 0 Enter
 cekat "Stisknete cokoliv pro ukonceni"
 tmux send-keys -t $relace Enter
 cekat "BARVA-PO-HRE 0x1E"
 
 zpetBarvy "Ctrl+C at the count prompt"
-cekat "(ENTER)"
-tmux send-keys -t $relace Enter
-cekat "Kolik beden si prejet otevrit?"
+kVyzve
 tmux send-keys -t $relace C-c
 cekat "BARVA-PO-HRE 0x1E"
 ! obrazovka | grep -qF "Stisknete cokoliv pro ukonceni" ||
