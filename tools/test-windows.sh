@@ -49,8 +49,11 @@ echo "windows zip: $ZIP"
 # game's output pipe open after the game has ended.
 export WINEPREFIX="$PWD/build/windows/wine" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-relace=truhlovypraskovac-wine-$$
-trap 'tmux kill-session -t $relace 2>/dev/null || true
+# tmux runs a server of its own for these games, so that nothing else's
+# sessions are touched and all of them go at the end.
+tmux() { command tmux -L truhlovypraskovac-wine-$$ "$@"; }
+relace=hra1
+trap 'tmux kill-server 2>/dev/null || true
       "$WINESERVER" -k 2>/dev/null || true' EXIT
 ("$WINESERVER" -f -p </dev/null >/dev/null 2>&1 &)
 "$WINE" wineboot --init </dev/null >/dev/null 2>&1
@@ -122,12 +125,16 @@ echo "wine console: passed"
 # The console gets its own colours back: a parent sets them to 0x1E, runs
 # the game in its console, and writes what the console is left in. The
 # keys after the game's name are typed into the console before it starts.
+# Each game has a new session, made before the last one goes: a server left
+# with no session exits, and a client that reaches it meanwhile fails.
 zpetBarvy() { # what the test is, then the parent's keys
   echo "wine console's colours: $1"
   shift
-  tmux kill-session -t $relace
+  predtim=$relace
+  relace=hra$((${relace#hra} + 1))
   tmux new-session -d -s $relace -x 100 -y 50 \
     "$WINE build/windows/barvy_konzole.exe $EXE $*; sleep 600"
+  tmux kill-session -t $predtim
 }
 zpetBarvy "a normal end"
 kVyzve
