@@ -8,7 +8,8 @@ set -eu
 cd "$(dirname "$0")/.."
 N=2147483647
 cmake --preset default >/dev/null
-cmake --build --preset default >/dev/null
+cmake --build --preset default --target truhlovypraskovac overit_maximum \
+  >/dev/null
 zacatek=$(date +%s)
 printf '\n%s\n\n\n0\n\n' $N | build/truhlovypraskovac |
   build/bench/overit_maximum $N

@@ -12,12 +12,10 @@ cd "$(dirname "$0")/.."
 N=${1:-100000000}
 KOL=${KOL:-4}  # rounds of 3 runs each
 
-tools/instalovat.sh <<EOF2
-hyperfine /usr/bin/hyperfine
-time /usr/bin/time
-EOF2
+tools/instalovat.sh hra testy bench
 cmake --preset default >/dev/null
-cmake --build --preset default >/dev/null
+cmake --build --preset default --target truhlovypraskovac generator_vlastni \
+  generator_po_slove generator_r generator roura printf_rendition >/dev/null
 
 B=build/bench
 tmp=$(mktemp -d)

@@ -9,15 +9,13 @@ cd "$(dirname "$0")/.."
 N=${1:-300000000}
 KOL=${KOL:-4}  # rounds of 3 runs each
 
-tools/instalovat.sh <<EOF2
-hyperfine /usr/bin/hyperfine
-g++-mingw-w64-x86-64-posix /usr/bin/x86_64-w64-mingw32-g++-posix
-wine64 /usr/share/doc/wine64/copyright
-EOF2
+tools/instalovat.sh hra testy bench windows
 cmake --preset default >/dev/null
-cmake --build --preset default >/dev/null
+cmake --build --preset default --target truhlovypraskovac generator_vlastni \
+  >/dev/null
 cmake --preset windows >/dev/null
-cmake --build --preset windows >/dev/null
+cmake --build --preset windows --target truhlovypraskovac generator_vlastni \
+  generator >/dev/null
 WINE=$(sed -n 's/^WINE:FILEPATH=//p' build/windows/CMakeCache.txt)
 WINESERVER=$(dirname "$WINE")/wineserver
 W=build/windows

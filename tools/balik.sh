@@ -8,15 +8,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-tools/instalovat.sh <<EOF2
-dpkg-dev /usr/bin/dpkg-buildpackage
-debhelper /usr/bin/dh
-lintian /usr/bin/lintian
-autopkgtest /usr/bin/autopkgtest
-dpkg-repack /usr/bin/dpkg-repack
-cmake /usr/bin/cmake
-libgtest-dev /usr/include/gtest/gtest.h
-EOF2
+tools/instalovat.sh balik
 
 rm -rf build/deb
 mkdir -p build/deb/zdroj build/deb/predtim

@@ -1,18 +1,26 @@
 #!/bin/sh
-# Installs from Debian's packages what is missing here (as root, or
-# through sudo). Reads lines of a package and a file that is there once the
-# package is installed; a line of a package alone installs it unless dpkg
-# has it installed.
+# Installs from Debian's packages what the stages named need (every stage
+# when none is named) and is missing here, as root or through sudo. The
+# packages and their stages are listed in tools/balicky.
 set -eu
+seznam="$(dirname "$0")/balicky"
 chybi=
-while read -r balik soubor; do
-  if [ -n "$soubor" ]; then
+while read -r balik soubor etapy; do
+  case $balik in '#'* | '') continue ;; esac
+  if [ $# -gt 0 ]; then
+    potreba=
+    for etapa; do
+      case " $etapy " in *" $etapa "*) potreba=1 ;; esac
+    done
+    [ -n "$potreba" ] || continue
+  fi
+  if [ "$soubor" != - ]; then
     [ -e "$soubor" ] || chybi="$chybi $balik"
   else
     dpkg-query -W -f '${Status}' "$balik" 2>/dev/null | grep -q ' installed$' ||
       chybi="$chybi $balik"
   fi
-done
+done <"$seznam"
 [ -n "$chybi" ] || exit 0
 echo "Installing:$chybi"
 root=

@@ -8,18 +8,15 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-tools/instalovat.sh <<EOF
-g++-mingw-w64-x86-64-posix /usr/bin/x86_64-w64-mingw32-g++-posix
-libgtest-dev /usr/src/googletest/googletest/CMakeLists.txt
-wine64 /usr/share/doc/wine64/copyright
-tmux /usr/bin/tmux
-unzip /usr/bin/unzip
-EOF
+tools/instalovat.sh windows
 
 cmake --preset windows
 cmake --build --preset windows
 EXE=$PWD/build/windows/truhlovypraskovac.exe
+# Wine as CMake found it, for the unit tests; the black-box tests take it
+# from here.
 WINE=$(sed -n 's/^WINE:FILEPATH=//p' build/windows/CMakeCache.txt)
+export WINE
 WINESERVER=$(dirname "$WINE")/wineserver
 
 # GCC for Windows may put a 32-byte vector in a stack slot aligned to 16
@@ -45,10 +42,12 @@ echo "windows zip: $ZIP"
 
 # A Wine prefix of the project's own, made once, and a Wine server with its
 # services kept running for all the games: each game then starts at once.
-# They are started with no file of ours open, or they would hold the
+# The server needs the prefix's folder to start in, so the folder comes
+# first. They are started with no file of ours open, or they would hold the
 # game's output pipe open after the game has ended.
 export WINEPREFIX="$PWD/build/windows/wine" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 # tmux runs a server of its own for these games, so that nothing else's
 # sessions are touched and all of them go at the end.
 tmux() { command tmux -L truhlovypraskovac-wine-$$ "$@"; }
@@ -63,10 +62,8 @@ ctest --preset windows
 
 # The transcript tests of the POSIX build, on the .exe. A pipe nobody reads
 # is left out: Windows has no SIGPIPE to end a game with.
-if [ ! -x build/testy_hry ]; then
-  cmake --preset default
-  cmake --build --preset default
-fi
+cmake --preset default >/dev/null
+cmake --build --preset default --target testy_hry
 TRUHLOVYPRASKOVAC=$EXE build/testy_hry --gtest_brief=1 \
   --gtest_filter='Hra*:NepratelskyVstup*:-NepratelskyVstup.OutputNobodyTakes'
 

@@ -8,25 +8,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-tools/instalovat.sh <<EOF
-cmake /usr/bin/cmake
-ninja-build /usr/bin/ninja
-g++ /usr/bin/g++
-libgtest-dev /usr/include/gtest/gtest.h
-clang /usr/bin/clang++
-EOF
-# clang's sanitizer and fuzzer runtimes, in the package of its version,
-# when a fuzz target does not link without them.
-fuzzer() {
-  echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) {
-    return 0; }' | clang++ -x c++ -fsanitize=fuzzer,address,undefined - \
-    -o /dev/null 2>/dev/null
-}
-fuzzer || {
-  echo "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev" |
-    tools/instalovat.sh
-  fuzzer || { echo "clang++ -fsanitize=fuzzer links no fuzz target"; exit 1; }
-}
+tools/instalovat.sh  # everything, before anything is configured
 
 cmake --preset default
 cmake --build --preset default
