@@ -4,8 +4,8 @@
 # Wine, its unit tests alone), and builds GoogleTest for its processor from
 # the sources Debian ships with libgtest-dev.
 
-# Wine: what runs the Windows build's tests, and what the black-box tests
-# run the Windows game with.
+# Wine: what runs the Windows build's tests. (The black-box tests find it
+# when they run, in WINE, which tools/test-windows.sh sets from here.)
 find_program(WINE NAMES wine64 wine HINTS /usr/lib/wine)
 if(WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
@@ -61,6 +61,7 @@ add_executable(testy_hry
   src/hra_test.cc
   src/terminal_test.cc
   src/vstup_test.cc
+  src/vystup_test.cc
   src/prepis.cc
   src/spusteni.cc)
 target_link_libraries(testy_hry PRIVATE hra GTest::gtest_main util)
@@ -68,9 +69,19 @@ target_link_libraries(testy_hry PRIVATE hra GTest::gtest_main util)
 string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 target_compile_definitions(testy_hry PRIVATE
   HRA="$<TARGET_FILE:truhlovypraskovac>"
-  EMULATOR="${emulator}"
-  WINE="${WINE}")
+  EMULATOR="${emulator}")
 add_dependencies(testy_hry truhlovypraskovac)
+# Another C library's rand(), put in front of the game: where the game runs
+# natively alone (an emulator's own process would take it too).
+if(CMAKE_CROSSCOMPILING)
+  target_compile_definitions(testy_hry PRIVATE JINY_RAND="")
+else()
+  add_library(jiny_rand SHARED src/jiny_rand.cc)
+  target_compile_options(jiny_rand PRIVATE -fno-sanitize=all)
+  target_compile_definitions(testy_hry PRIVATE
+    JINY_RAND="$<TARGET_FILE:jiny_rand>")
+  add_dependencies(testy_hry jiny_rand)
+endif()
 if(staticke_testy)
   target_link_options(testy_hry PRIVATE -static)
 endif()

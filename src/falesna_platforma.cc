@@ -4,6 +4,7 @@
 #include <cstring>
 
 Obrazovka falesnaObrazovka = {false, false, "\n"};
+int falesnaChybaVystupu = 0;
 
 static std::vector<std::string> vstup;  // the parts still to be read
 static size_t vstupPrecteno;            // of the first of them
@@ -30,7 +31,7 @@ std::string FalesnyVystup() {
 
 Obrazovka SpustitPlatformu() { return falesnaObrazovka; }
 
-void UkoncitPlatformu() {}
+int UkoncitPlatformu() { return 0; }
 
 // The bytes `text`, or the call it stands for.
 static size_t Ukazat(const std::string& text, char* kam) {
@@ -55,8 +56,11 @@ size_t SmazatObrazovku(char* kam) {
   return Ukazat("cls", kam);
 }
 
-void ZapsatVystup(const char* text, size_t delka) {
+int ZapsatVystup(const char* text, size_t delka) {
+  if (falesnaChybaVystupu != 0)
+    return falesnaChybaVystupu;
   vystup.append(text, delka);
+  return 0;
 }
 
 size_t CistVstup(char* kam, size_t kolik) {

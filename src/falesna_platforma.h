@@ -21,6 +21,9 @@ void FalesnyVstup(std::string text, size_t poKouscich = 64 * 1024);
 // end for good.
 void FalesnyVstup(std::vector<std::string> casti);
 
+// Standard output refuses every write with this error while it is not 0.
+extern int falesnaChybaVystupu;
+
 // What reached standard output since the last call. A colour shows as
 // <barva> and a clearing as <cls>: among the text where they are bytes,
 // and as [barva] and [cls] when they are calls.

@@ -1,6 +1,7 @@
 // The built game played on piped input, its whole transcript compared.
 #include <gtest/gtest.h>
 
+#include "jiny_rand.h"
 #include "prepis.h"
 #include "spusteni.h"
 
@@ -115,4 +116,23 @@ TEST(Hra, SeededFromTheClock) {
     }
   }
   ADD_FAILURE() << "no two games ran within one second";
+}
+
+// Where the C library's rand() draws otherwise than the game's own copy of
+// it (here another library put in front of the game), the game shows the
+// library's rolls.
+TEST(Hra, AnotherCLibrarysRand) {
+  if (std::string(JINY_RAND).empty() || HraProWindows())
+    GTEST_SKIP() << "LD_PRELOAD of a library built here: native builds only";
+  Spusteni s;
+  s.vstup = "\n400\n\n\n0\n\n";
+  s.prostredi = {"LD_PRELOAD=" JINY_RAND};
+  Beh beh = Spustit(s);
+  auto obrazovky = [](Prepis& p) { p.Zadani().Otevreni(400).Zadani().Konec(); };
+  auto jineHody = [](unsigned seminko) {
+    return [stav = seminko]() mutable { return JinyRand(stav) % 10000; };
+  };
+  EXPECT_EQ(beh.stav, 0);
+  EXPECT_EQ(beh.vystup, Ocekavany(beh, obrazovky, jineHody));
+  EXPECT_NE(beh.vystup, Ocekavany(beh, obrazovky));
 }

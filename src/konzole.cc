@@ -35,9 +35,20 @@ void SpustitKonzoli() {
   vstupSkoncil = false;
 }
 
+// Text that standard output refuses is lost, and so would be every screen
+// after it: the game ends at once, saying why on standard error as the
+// system's own tools do, and its status says it failed.
+static void Zkontrolovat(int chyba) {
+  if (chyba == 0)
+    return;
+  std::fprintf(stderr, "truhlovypraskovac: chyba zapisu: %s\n",
+               std::strerror(chyba));
+  std::exit(1);
+}
+
 void UkoncitKonzoli() {
   Odeslat();
-  UkoncitPlatformu();
+  Zkontrolovat(UkoncitPlatformu());
 }
 
 bool UkazujeBarvy() { return obrazovka.barvy; }
@@ -45,7 +56,7 @@ bool UkazujeBarvy() { return obrazovka.barvy; }
 const char* KonecRadku() { return obrazovka.konecRadku; }
 
 void Odeslat() {
-  ZapsatVystup(vystup, vystupObsazeno);
+  Zkontrolovat(ZapsatVystup(vystup, vystupObsazeno));
   vystupObsazeno = 0;
 }
 
@@ -76,7 +87,7 @@ void VycistitObrazovku() {
 static void NapsatPresne(const char* text, size_t delka) {
   if (delka > kVelikostVystupu) {
     Odeslat();
-    ZapsatVystup(text, delka);
+    Zkontrolovat(ZapsatVystup(text, delka));
     return;
   }
   std::memcpy(MistoVeVystupu(delka), text, delka);

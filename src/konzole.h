@@ -1,7 +1,9 @@
 // The console every screen writes through: the colour of the text that
 // follows, clearing the screen, the banner and the rule that frame each
 // screen, pauses, and reading the crate count. It stands on the platform
-// (platforma.h), which the screens never see.
+// (platforma.h), which the screens never see. Standard output refusing the
+// game's text, wherever it is sent from, ends the game: one line on
+// standard error says why, and the exit status is 1.
 #pragma once
 
 #include <cstddef>

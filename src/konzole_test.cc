@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "falesna_platforma.h"
@@ -229,4 +232,48 @@ TEST(NastavitBarvu, OnEachKindOfScreen) {
     EXPECT_EQ(Napsane(), p.napsany);
   }
   falesnaObrazovka = {false, false, "\n"};
+}
+
+// Standard output that refuses the game's text, wherever it is sent from,
+// ends the game at once with status 1 and one line on standard error:
+// nothing after it runs.
+TEST(ZapsatVystup, RefusedOutputEndsTheGame) {
+  const std::pair<const char*, void (*)()> kKde[] = {
+      {"before a read",
+       [] {
+         Napsat("Kolik?");
+         int32_t cislo;
+         NacistCislo(cislo);
+       }},
+      {"from a full buffer",
+       [] {
+         std::string text(kVelikostVystupu - 1, 'x');
+         Napsat(text.c_str());
+         Napsat("yy");
+       }},
+      {"a text longer than the buffer",
+       [] {
+         std::string text(kVelikostVystupu + 1, 'x');
+         NapsatBajty(text.data(), text.size());
+       }},
+      {"the last text",
+       [] {
+         Napsat("konec");
+         UkoncitKonzoli();
+       }},
+  };
+  const std::string hlaseni =
+      std::string("^truhlovypraskovac: chyba zapisu: ") +
+      std::strerror(ENOSPC) + "\n$";
+  for (const auto& [kde, psani] : kKde) {
+    SCOPED_TRACE(kde);
+    EXPECT_EXIT(
+        {
+          Vstup("5\n");
+          falesnaChybaVystupu = ENOSPC;
+          psani();
+          std::exit(0);
+        },
+        testing::ExitedWithCode(1), hlaseni);
+  }
 }

@@ -20,9 +20,13 @@ static const char kObnovit[] = "\x1b[0m";
 static bool jeTerminal;  // escape sequences clear the screen
 static bool barvy;       // and colour the text
 
-// The colour the terminal has received last, -1 for its own: what a signal
-// handler gives back after a stop. Text still in the game's buffer has not
-// reached the terminal, and neither have its colours.
+// The colour last put among the text, and the colour the terminal has
+// received last: what a signal handler gives back after a stop; -1 for the
+// terminal's own. Text in the game's buffer has not reached the terminal,
+// and neither have its colours: the buffer goes out whole in one
+// ZapsatVystup, Ctrl+Z held meanwhile, and then the terminal has the colour
+// queued last.
+static int barvaVeVystupu = -1;
 static volatile sig_atomic_t barvaNaTerminalu = -1;
 // The background of the colour last put among the text: the game's colours
 // all have a black one, so after the first colour only the foreground needs
@@ -30,7 +34,7 @@ static volatile sig_atomic_t barvaNaTerminalu = -1;
 static int pozadiVeVystupu = -1;
 
 // Attribute bits are blue, green, red; ANSI numbers the same colours red 1,
-// green 2, blue 4. The one turns into the other both ways.
+// green 2, blue 4.
 static int Ansi(int bity) {
   return (bity & 4 ? 1 : 0) | (bity & 2 ? 2 : 0) | (bity & 1 ? 4 : 0);
 }
@@ -56,45 +60,6 @@ static size_t SekvenceBarvy(int barva, bool sPozadim, char* kam) {
   }
   *dalsi++ = 'm';
   return static_cast<size_t>(dalsi - kam);
-}
-
-// The colour a sequence of SekvenceBarvy, its numbers `popredi` and
-// `pozadi` (-1 when it has none), leaves the terminal in after `predtim`;
-// -1 after kObnovit.
-static int BarvaSekvence(int popredi, int pozadi, int predtim) {
-  if (popredi == 0)
-    return -1;
-  int barva = (popredi >= 90 ? 8 : 0) | Ansi(popredi % 10);
-  if (pozadi >= 0)
-    barva |= ((pozadi >= 100 ? 8 : 0) | Ansi(pozadi % 10)) << 4;
-  else if (predtim >= 0)
-    barva |= predtim & 0xf0;
-  return barva;
-}
-
-// Notes the colour that `text`, now on the terminal, left it in: that of
-// its last whole colour sequence, if it has one.
-static void ZapamatovatBarvu(const char* text, size_t delka) {
-  const char* konec = text + delka;
-  for (const char* esc = konec; esc-- > text;) {
-    if (*esc != '\x1b' || esc + 1 == konec || esc[1] != '[')
-      continue;
-    int cisla[2] = {0, -1}, pocet = 0;
-    const char* znak = esc + 2;
-    while (pocet < 2) {
-      int cislo = 0;
-      for (; znak < konec && *znak >= '0' && *znak <= '9'; znak++)
-        cislo = cislo * 10 + (*znak - '0');
-      cisla[pocet++] = cislo;
-      if (znak == konec || *znak != ';')
-        break;
-      znak++;
-    }
-    if (znak == konec || *znak != 'm')
-      continue;  // the clearing, or a colour the write cut off
-    barvaNaTerminalu = BarvaSekvence(cisla[0], cisla[1], barvaNaTerminalu);
-    return;
-  }
 }
 
 static void NapsatHned(const char* text, size_t delka) {
@@ -178,9 +143,11 @@ Obrazovka SpustitPlatformu() {
   return {barvy, false, "\n"};
 }
 
-void UkoncitPlatformu() {
-  if (barvy)
-    ZapsatVystup(kObnovit, sizeof kObnovit - 1);
+int UkoncitPlatformu() {
+  if (!barvy)
+    return 0;
+  barvaVeVystupu = -1;
+  return ZapsatVystup(kObnovit, sizeof kObnovit - 1);
 }
 
 size_t ZobrazitBarvu(int barva, char* kam) {
@@ -188,6 +155,7 @@ size_t ZobrazitBarvu(int barva, char* kam) {
   int pozadi = barva >> 4 & 0xf;
   bool sPozadim = pozadi != pozadiVeVystupu;
   pozadiVeVystupu = pozadi;
+  barvaVeVystupu = barva;
   return SekvenceBarvy(barva, sPozadim, kam);
 }
 
@@ -203,7 +171,7 @@ size_t SmazatObrazovku(char* kam) {
   return sizeof kSmazat - 1;
 }
 
-void ZapsatVystup(const char* text, size_t delka) {
+int ZapsatVystup(const char* text, size_t delka) {
   // Ctrl+Z waits while text goes out to the terminal, so that the colour
   // noted is the one it has when the game stops. (Reading or writing from
   // the background stops the game before any byte moves.)
@@ -212,26 +180,29 @@ void ZapsatVystup(const char* text, size_t delka) {
   sigaddset(&zastaveni, SIGTSTP);
   if (barvy)
     sigprocmask(SIG_BLOCK, &zastaveni, &predtim);
-  while (delka > 0) {
+  int chyba = 0;
+  while (delka > 0 && chyba == 0) {
     ssize_t zapsano = write(STDOUT_FILENO, text, delka);
     if (zapsano > 0) {
-      if (barvy)
-        ZapamatovatBarvu(text, static_cast<size_t>(zapsano));
       text += zapsano;
       delka -= static_cast<size_t>(zapsano);
     } else if (zapsano < 0 && errno == EAGAIN) {
       // Someone left standard output non-blocking: wait until it takes more.
       pollfd cekani = {STDOUT_FILENO, POLLOUT, 0};
       poll(&cekani, 1, -1);
-    } else if (zapsano == 0 || errno != EINTR) {
-      // A full disk: the text is lost and the game goes on. (A pipe with
-      // no reader ends the game with SIGPIPE before this, unless the
-      // signal is ignored.)
-      break;
+    } else if (zapsano == 0) {
+      chyba = EIO;  // takes nothing and says no more
+    } else if (errno != EINTR) {
+      // A full disk, a terminal gone, a pipe whose reader has gone while
+      // SIGPIPE is ignored (at its default, SIGPIPE ends the game first).
+      chyba = errno;
     }
   }
-  if (barvy)
+  if (barvy) {
+    barvaNaTerminalu = barvaVeVystupu;
     sigprocmask(SIG_SETMASK, &predtim, nullptr);
+  }
+  return chyba;
 }
 
 size_t CistVstup(char* kam, size_t kolik) {

@@ -11,6 +11,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -55,12 +56,13 @@ Obrazovka SpustitPlatformu() {
   return {barvy, jeKonzole, "\r\n"};
 }
 
-void UkoncitPlatformu() {
+int UkoncitPlatformu() {
   if (!barvy)
-    return;
+    return 0;
   EnterCriticalSection(&barvaKonzoleZamek);
   ObnovitBarvu();
   LeaveCriticalSection(&barvaKonzoleZamek);
+  return 0;
 }
 
 size_t ZobrazitBarvu(int barva, char*) {
@@ -81,16 +83,20 @@ size_t SmazatObrazovku(char* kam) {
   return 0;
 }
 
-void ZapsatVystup(const char* text, size_t delka) {
+int ZapsatVystup(const char* text, size_t delka) {
   while (delka > 0) {
     unsigned kus = delka < INT_MAX ? static_cast<unsigned>(delka) : INT_MAX;
     int zapsano = _write(1, text, kus);
-    // A full disk or a closed pipe: the text is lost, the game goes on.
-    if (zapsano <= 0)
-      return;
+    // A full disk, a pipe its reader closed (Windows has no SIGPIPE to end
+    // the game with): the C runtime's errno says which.
+    if (zapsano < 0)
+      return errno;
+    if (zapsano == 0)
+      return ENOSPC;  // what binary mode's short write means
     text += zapsano;
     delka -= static_cast<size_t>(zapsano);
   }
+  return 0;
 }
 
 size_t CistVstup(char* kam, size_t kolik) {

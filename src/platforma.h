@@ -25,8 +25,8 @@ struct Obrazovka {
 Obrazovka SpustitPlatformu();
 
 // After the game's last text is sent: the terminal gets its own colours
-// back where the game changed them.
-void UkoncitPlatformu();
+// back where the game changed them. Returns as ZapsatVystup does.
+int UkoncitPlatformu();
 
 // The most bytes that ZobrazitBarvu or SmazatObrazovku write.
 constexpr size_t kNejviceZnaku = 16;
@@ -42,9 +42,10 @@ size_t ZobrazitBarvu(int barva, char* kam);
 // the bytes or the call as for ZobrazitBarvu.
 size_t SmazatObrazovku(char* kam);
 
-// Writes all of `delka` bytes to standard output, or drops what the
-// system refuses.
-void ZapsatVystup(const char* text, size_t delka);
+// Writes all of `delka` bytes to standard output, waiting as long as it
+// takes. Returns 0 once they are written, or the system's error (an errno
+// value) where it refuses them: a full disk, a closed pipe, a terminal gone.
+int ZapsatVystup(const char* text, size_t delka);
 
 // Reads what standard input has, up to `kolik` bytes; 0 once it has ended
 // or cannot be read.

@@ -25,8 +25,11 @@ bool HraProWindows() {
 }
 
 std::vector<std::string> Hra() {
-  if (HraProWindows())
-    return {WINE, CestaKeHre()};
+  // Wine as the Windows tests' script found it, else the one on the PATH.
+  if (HraProWindows()) {
+    const char* wine = std::getenv("WINE");
+    return {wine && *wine ? wine : "wine", CestaKeHre()};
+  }
   // A cross build's game runs under its emulator: the words of EMULATOR
   // come first.
   std::vector<std::string> prikaz;
@@ -53,11 +56,12 @@ std::function<int()> Hody(unsigned seminko) {
   return [] { return std::rand() % 10000; };
 }
 
-std::string Ocekavany(const Beh& beh,
-                      const std::function<void(Prepis&)>& obrazovky) {
+std::string Ocekavany(
+    const Beh& beh, const std::function<void(Prepis&)>& obrazovky,
+    const std::function<std::function<int()>(unsigned)>& hody) {
   std::string prvni;
   for (std::time_t sekunda = beh.od; sekunda <= beh.po; sekunda++) {
-    Prepis prepis(Hody(static_cast<unsigned>(sekunda)));
+    Prepis prepis(hody(static_cast<unsigned>(sekunda)));
     prepis.Uvod();
     obrazovky(prepis);
     if (prepis.Text() == beh.vystup)
@@ -84,12 +88,13 @@ static void NaUnixoveKonceRadku(std::string& text) {
 
 // Everything the child does between fork and exec, with plain system calls.
 [[noreturn]] static void Dite(const Spusteni& s, int vstup, int vystup,
-                              char** argv) {
+                              int chyby, char** argv) {
   if (s.bezVstupu)
     close(STDIN_FILENO);
   else
     dup2(vstup, STDIN_FILENO);
   dup2(vystup, STDOUT_FILENO);
+  dup2(chyby, STDERR_FILENO);
   if (s.ignorovatSigpipe)
     signal(SIGPIPE, SIG_IGN);
   for (const std::string& promenna : s.prostredi)
@@ -114,7 +119,8 @@ Beh Spustit(const Spusteni& s) {
   std::fclose(soubor);
 
   int roura[2];
-  if (pipe(roura) != 0)
+  // Close-on-exec: the game must not hold the reading end itself.
+  if (pipe2(roura, O_CLOEXEC) != 0)
     return beh;
   if (s.velikostRoury > 0 &&
       fcntl(roura[0], F_SETPIPE_SZ, s.velikostRoury) != s.velikostRoury)
@@ -131,10 +137,11 @@ Beh Spustit(const Spusteni& s) {
     argv.push_back(const_cast<char*>(slovo.c_str()));
   argv.push_back(nullptr);
 
+  std::FILE* chyby = std::tmpfile();
   beh.od = std::time(nullptr);
   pid_t pid = fork();
   if (pid == 0)
-    Dite(s, vstup, vystup, argv.data());
+    Dite(s, vstup, vystup, fileno(chyby), argv.data());
   close(vstup);
   if (vystup != roura[1])
     close(vystup);
@@ -159,6 +166,10 @@ Beh Spustit(const Spusteni& s) {
     if (precteno <= 0)
       break;
     beh.vystup.append(kus, static_cast<size_t>(precteno));
+    if (s.precistJen > 0 && beh.vystup.size() >= s.precistJen) {
+      close(roura[0]);
+      roura[0] = -1;
+    }
   }
   if (roura[0] >= 0) {
     beh.velikostRoury = fcntl(roura[0], F_GETPIPE_SZ);
@@ -175,8 +186,15 @@ Beh Spustit(const Spusteni& s) {
     usleep(1000);
   }
   beh.po = std::time(nullptr);
-  if (HraProWindows())
+  std::rewind(chyby);
+  char kus[4096];
+  for (size_t precteno; (precteno = std::fread(kus, 1, sizeof kus, chyby));)
+    beh.chyby.append(kus, precteno);
+  std::fclose(chyby);
+  if (HraProWindows()) {
     NaUnixoveKonceRadku(beh.vystup);
+    NaUnixoveKonceRadku(beh.chyby);
+  }
   if (!beh.vcas)
     return beh;
   if (WIFEXITED(stav))

@@ -1,5 +1,6 @@
 // Runs the built game as a player or a script would, for the black-box
-// tests: input from a file, output caught from a pipe, a time limit so that
+// tests: input from a file, output caught from a pipe (standard error in a
+// file), a time limit so that
 // a game that never ends fails its test instead of hanging the run.
 #pragma once
 
@@ -17,6 +18,7 @@ struct Spusteni {
   bool bezVstupu = false;              // or standard input closed
   const char* vystupDo = nullptr;      // a file to write to instead of the pipe
   bool zavrenaRoura = false;           // or a pipe nobody reads
+  size_t precistJen = 0;               // or one closed after so many bytes
   bool ignorovatSigpipe = false;       // started with SIGPIPE ignored
   int velikostRoury = 0;               // the pipe made this large first
   std::vector<std::string> prostredi;  // NAME=value added to the environment
@@ -25,6 +27,7 @@ struct Spusteni {
 
 struct Beh {
   std::string vystup;     // Windows line ends, CR LF, are read as plain ones
+  std::string chyby;      // standard error, its line ends read the same
   bool vcas = false;      // ended within the limit (else it was killed)
   int stav = -1;          // exit status, when it exited
   int signal = 0;         // the signal that ended it, when one did
@@ -38,8 +41,8 @@ Beh Spustit(const Spusteni& spusteni);
 Beh Spustit(std::string vstup);
 
 // The command that runs the game under test: the built game (under its
-// emulator in a cross build), or the Windows build under Wine when
-// TRUHLOVYPRASKOVAC names an .exe.
+// emulator in a cross build), or the Windows build under Wine (WINE, else
+// wine on the PATH) when TRUHLOVYPRASKOVAC names an .exe.
 std::vector<std::string> Hra();
 bool HraProWindows();
 
@@ -51,5 +54,7 @@ std::function<int()> Hody(unsigned seminko);
 // `obrazovky` with the rolls of the second it was seeded with. That second
 // is found from the transcript: of the seconds the run spanned, the one
 // whose screens it shows, else the first.
-std::string Ocekavany(const Beh& beh,
-                      const std::function<void(Prepis&)>& obrazovky);
+// `hody` gives the rolls of a seed, when they are not those of Hody.
+std::string Ocekavany(
+    const Beh& beh, const std::function<void(Prepis&)>& obrazovky,
+    const std::function<std::function<int()>(unsigned)>& hody = Hody);

@@ -91,25 +91,6 @@ TEST(NepratelskyVstup, RandomBytes) {
   }
 }
 
-TEST(NepratelskyVstup, OutputNobodyTakes) {
-  const std::string vstup = "\n100000\n\n\n0\n\n";
-  Spusteni plny;
-  plny.vstup = vstup;
-  plny.vystupDo = "/dev/full";
-  OcekavatKonec(Spustit(plny));
-
-  // A pipe whose reader has gone ends the game with SIGPIPE, as for any
-  // program; with SIGPIPE ignored it plays on to the end and exits with 0.
-  Spusteni roura = plny;
-  roura.vystupDo = nullptr;
-  roura.zavrenaRoura = true;
-  Beh zabita = Spustit(roura);
-  ASSERT_TRUE(zabita.vcas);
-  EXPECT_EQ(zabita.signal, SIGPIPE);
-  roura.ignorovatSigpipe = true;
-  OcekavatKonec(Spustit(roura));
-}
-
 // The game asks for a pipe of 1 MiB, so that it and its reader work at
 // once, but never makes a pipe smaller than its reader made it.
 TEST(Roura, LargerButNeverSmaller) {
