@@ -88,9 +88,13 @@ int ZapsatVystup(const char* text, size_t delka) {
     unsigned kus = delka < INT_MAX ? static_cast<unsigned>(delka) : INT_MAX;
     int zapsano = _write(1, text, kus);
     // A full disk, a pipe its reader closed (Windows has no SIGPIPE to end
-    // the game with): the C runtime's errno says which.
+    // the game with). The C runtime calls a closed pipe EINVAL or EBADF, as
+    // the system's error varies, which would send the player looking for
+    // the wrong fault: a pipe refuses a write only when its reader is gone.
     if (zapsano < 0)
-      return errno;
+      return GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_PIPE
+                 ? EPIPE
+                 : errno;
     if (zapsano == 0)
       return ENOSPC;  // what binary mode's short write means
     text += zapsano;

@@ -60,12 +60,12 @@ trap 'tmux kill-server 2>/dev/null || true
 # The unit tests, on the Windows generator and C runtime.
 ctest --preset windows
 
-# The transcript tests of the POSIX build, on the .exe. A pipe nobody reads
-# is left out: Windows has no SIGPIPE to end a game with.
+# The transcript tests and the failing output's tests of the POSIX build,
+# on the .exe, built anew so that they are the sources' as they are now.
 cmake --preset default >/dev/null
 cmake --build --preset default --target testy_hry
 TRUHLOVYPRASKOVAC=$EXE build/testy_hry --gtest_brief=1 \
-  --gtest_filter='Hra*:NepratelskyVstup*:-NepratelskyVstup.OutputNobodyTakes'
+  --gtest_filter='Hra*:NepratelskyVstup*:Vystup*'
 
 # A game in Wine's console. tmux shows the colours as SGR sequences.
 slova=build/windows/slova
