@@ -29,6 +29,21 @@ case " ${DEB_BUILD_OPTIONS:-} " in
     ;;
 esac
 deb=$(ls build/deb/truhlovypraskovac_*.deb)
+# What a desktop needs of the package, where Debian puts it.
+id=invalid.truhlovypraskovac.truhlovypraskovac
+dpkg-deb -c "$deb" >build/deb/obsah
+for soubor in usr/games/truhlovypraskovac \
+  usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/$id.svg \
+  usr/share/icons/hicolor/16x16/apps/$id.png \
+  usr/share/icons/hicolor/256x256/apps/$id.png \
+  usr/share/man/man6/truhlovypraskovac.6.gz \
+  usr/share/man/cs/man6/truhlovypraskovac.6.gz; do
+  grep -q " \./$soubor\$" build/deb/obsah || {
+    echo "package: FAILED, it lacks /$soubor"
+    exit 1
+  }
+done
 lintian -I --pedantic "$deb" >build/deb/lintian.log 2>&1 || true
 grep -v '^running with root privileges' build/deb/lintian.log >build/deb/nalezy || true
 if [ -s build/deb/nalezy ]; then

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the game and runs every test: the optimised build, the Windows
+# Builds the game and runs every test: the optimised build, the game
+# installed and started from its menu entry under Xvfb, the Windows
 # build under Wine and its zip, the builds for other processors under qemu,
 # the Debian package with lintian and its installed-package test, the tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
@@ -14,6 +15,7 @@ cmake --preset default
 cmake --build --preset default
 ctest --preset default
 
+tools/test-plocha.sh
 tools/test-windows.sh
 tools/test-procesory.sh
 tools/balik.sh
