@@ -45,6 +45,9 @@ add_executable(jednotkove_testy
   src/radky_beden_test.cc
   src/tvar_poctu_test.cc)
 target_link_libraries(jednotkove_testy PRIVATE hra GTest::gtest_main)
+if(staticke_testy)  # a death test forks
+  target_link_options(jednotkove_testy PRIVATE -static)
+endif()
 # Listed when ctest runs, not when they are built: under Wine that needs
 # the tests' own Wine prefix, which the test script sets up.
 gtest_discover_tests(jednotkove_testy DISCOVERY_MODE PRE_TEST)
