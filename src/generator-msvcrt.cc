@@ -39,19 +39,21 @@ void ZasetGenerator(unsigned seminko) {
   }
 }
 
-// Fifteen bits of each state fit sixteen, where the remainder costs less.
-static Hody Hod(Stavy stavy) {
-  return static_cast<Hody>(__builtin_convertvector(stavy >> 16, Hody) &
-                           0x7fff) %
-         10000;
+// The four rolls of four states. Fifteen bits of each state fit sixteen,
+// where the remainder costs less. (Written out rather than returned: a
+// 32-bit build without MMX would pass an 8-byte vector another way.)
+static void NapsatHody(Stavy stavy, uint16_t* kam) {
+  Hody hody =
+      static_cast<Hody>(__builtin_convertvector(stavy >> 16, Hody) & 0x7fff) %
+      10000;
+  std::memcpy(kam, &hody, sizeof hody);
 }
 
 void BlokHodu(uint16_t* kam) {
   Stavy a = prvni, b = druhe;
   for (size_t i = 0; i < kBlok; i += 8) {
-    Hody hodyA = Hod(a), hodyB = Hod(b);
-    std::memcpy(kam + i, &hodyA, sizeof hodyA);
-    std::memcpy(kam + i + 4, &hodyB, sizeof hodyB);
+    NapsatHody(a, kam + i);
+    NapsatHody(b, kam + i + 4);
     a = a * kNasobek8 + kPrirustek8;
     b = b * kNasobek8 + kPrirustek8;
   }

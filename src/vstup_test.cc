@@ -14,7 +14,7 @@ using namespace std::string_literals;
 static void OcekavatKonec(const Beh& beh) {
   ASSERT_TRUE(beh.vcas) << "the game did not end";
   EXPECT_EQ(beh.signal, 0);
-  EXPECT_EQ(beh.stav, 0);
+  EXPECT_EQ(beh.stav, 0) << "standard error: " << beh.chyby;
 }
 
 TEST(NepratelskyVstup, NoInputAtAll) {

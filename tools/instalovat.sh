@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs from Debian's packages what the stages named need (every stage
 # when none is named) and is missing here, as root or through sudo. The
-# packages and their stages are listed in tools/balicky.
+# packages and their stages are listed in tools/balicky; one of another
+# architecture brings that architecture to dpkg first.
 set -eu
 seznam="$(dirname "$0")/balicky"
 chybi=
@@ -25,6 +26,13 @@ done <"$seznam"
 echo "Installing:$chybi"
 root=
 [ "$(id -u)" -eq 0 ] || root=sudo
+# A package of another architecture (wine32:i386) needs it known to dpkg.
+for balik in $chybi; do
+  case $balik in
+    *:*) dpkg --print-foreign-architectures | grep -qx "${balik#*:}" ||
+      $root dpkg --add-architecture "${balik#*:}" ;;
+  esac
+done
 $root apt-get update -q
 DEBIAN_FRONTEND=noninteractive $root apt-get install -y -q \
   --no-install-recommends $chybi

@@ -1,52 +1,89 @@
 #!/bin/sh
-# Builds the Windows .exe and its unit tests and runs them under Wine: the
-# unit tests, the black-box transcript tests against the .exe, and a game in
-# Wine's console inside tmux, where the console's character attributes show
-# as colours. Checks the zip, and that the .exe keeps no 32-byte vector in
-# the stack with an aligned move. Installs the cross compiler, Wine and tmux
+# Builds the Windows game, 64-bit and 32-bit, with its unit tests, and runs
+# them under Wine: the unit tests, the black-box transcript tests against
+# each .exe, a game in Wine's console inside tmux, where the console's
+# character attributes show as colours, and games under a parent that reads
+# back the console's colours. Checks each .exe (its icon and version, no
+# debug sections, no 32-byte vector in the stack with an aligned move), and
+# each zip and installer: their contents, the same bytes from a second
+# build, and the installer installing, playing and uninstalling silently
+# in a fresh Wine prefix. Installs the cross compilers, Wine, NSIS and tmux
 # from Debian's packages when they are missing.
 set -eu
 cd "$(dirname "$0")/.."
 
 tools/instalovat.sh windows
 
-cmake --preset windows
-cmake --build --preset windows
+for preset in windows windows32; do
+  cmake --preset $preset >/dev/null
+  cmake --build --preset $preset
+done
 EXE=$PWD/build/windows/truhlovypraskovac.exe
+EXE32=$PWD/build/windows32/truhlovypraskovac.exe
 # Wine as CMake found it, for the unit tests; the black-box tests take it
-# from here.
+# from here. It runs 32-bit programs too.
 WINE=$(sed -n 's/^WINE:FILEPATH=//p' build/windows/CMakeCache.txt)
 export WINE
 WINESERVER=$(dirname "$WINE")/wineserver
 
+selhani() {
+  echo "windows: FAILED, $1"
+  exit 1
+}
+
 # GCC for Windows may put a 32-byte vector in a stack slot aligned to 16
 # bytes; an aligned move there faults on a real Windows (never under Wine).
 # The build makes the assembler encode every such move as an unaligned one.
-if x86_64-w64-mingw32-objdump -d "$EXE" |
-  grep -E 'vmov(dqa|dqa32|dqa64|aps|apd)[[:space:]]' |
-  grep -E '%[yz]mm' | grep -E '\(%r[sb]p\)'; then
-  echo "windows exe: FAILED, an aligned 32-byte move to or from the stack"
-  exit 1
-fi
-echo "windows exe: no aligned vector move to or from the stack"
-
-# The zip a Windows player downloads: the .exe, the README and the licence.
-cmake --build --preset windows --target package >/dev/null
-ZIP=build/windows/$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' \
-  build/windows/CPackConfig.cmake).zip
-for soubor in truhlovypraskovac.exe README.md LICENSE; do
-  unzip -l "$ZIP" | grep -q " $soubor\$" || {
-    echo "windows zip: FAILED, $soubor missing"; exit 1; }
+for exe in "$EXE" "$EXE32"; do
+  if x86_64-w64-mingw32-objdump -d "$exe" |
+    grep -E 'vmov(dqa|dqa32|dqa64|aps|apd)[[:space:]]' |
+    grep -E '%[yz]mm' | grep -E '\(%[re][sb]p\)'; then
+    selhani "an aligned 32-byte move to or from the stack in $exe"
+  fi
+  ! x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' ||
+    selhani "debug sections in $exe"
+  wrestool -l "$exe" | grep -q 'type=group_icon' || selhani "no icon in $exe"
+  wrestool -x --raw -t 16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
+    grep -aq "ProductVersion.*$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
+      build/windows/CMakeCache.txt)" || selhani "no version in $exe"
 done
-echo "windows zip: $ZIP"
+echo "windows exe: icon, version, no debug sections, no aligned vector move to or from the stack"
+
+# The packages a Windows player downloads: a zip of the .exe, the licence
+# and the manuals, and an installer; built twice, the same bytes.
+for preset in windows windows32; do
+  cmake --build --preset $preset --target package >/dev/null
+  nazev=build/$preset/$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' \
+    build/$preset/CPackConfig.cmake)
+  for soubor in truhlovypraskovac.exe LICENSE MANUAL.txt NAVOD.txt; do
+    unzip -l "$nazev.zip" | grep -q " $soubor\$" ||
+      selhani "$soubor missing from $nazev.zip"
+  done
+  mkdir -p build/$preset/predtim
+  cp "$nazev.zip" "$nazev.exe" build/$preset/predtim/
+  rm -rf build/$preset/_CPack_Packages build/$preset/truhlovypraskovac.exe \
+    build/$preset/truhlovypraskovac.ico build/$preset/MANUAL.txt \
+    build/$preset/NAVOD.txt
+  sleep 1  # a second later, so that a date of the build would show
+  cmake --build --preset $preset --target package >/dev/null
+  for balik in "$nazev.zip" "$nazev.exe"; do
+    cmp "$balik" "build/$preset/predtim/${balik##*/}" ||
+      selhani "two builds of $balik differ"
+  done
+  echo "windows packages: $nazev.zip and .exe, the same bytes twice"
+done
 
 # A Wine prefix of the project's own, made once, and a Wine server with its
 # services kept running for all the games: each game then starts at once.
 # The server needs the prefix's folder to start in, so the folder comes
 # first. They are started with no file of ours open, or they would hold the
 # game's output pipe open after the game has ended.
+# A prefix made before Wine's 32-bit half was installed runs no 32-bit
+# program: it is made anew. Wine writes no menu files into the home folder.
 export WINEPREFIX="$PWD/build/windows/wine" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+[ ! -d "$WINEPREFIX" ] || [ -d "$WINEPREFIX/drive_c/windows/syswow64" ] ||
+  rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 # tmux runs a server of its own for these games, so that nothing else's
 # sessions are touched and all of them go at the end.
@@ -59,13 +96,18 @@ trap 'tmux kill-server 2>/dev/null || true
 
 # The unit tests, on the Windows generator and C runtime.
 ctest --preset windows
+ctest --preset windows32
 
 # The transcript tests and the failing output's tests of the POSIX build,
 # on the .exe, built anew so that they are the sources' as they are now.
 cmake --preset default >/dev/null
 cmake --build --preset default --target testy_hry
-TRUHLOVYPRASKOVAC=$EXE build/testy_hry --gtest_brief=1 \
-  --gtest_filter='Hra*:NepratelskyVstup*:Vystup*'
+prepisy() { # the .exe to play
+  TRUHLOVYPRASKOVAC=$1 build/testy_hry --gtest_brief=1 \
+    --gtest_filter='Hra*:NepratelskyVstup*:Vystup*'
+}
+prepisy "$EXE"
+prepisy "$EXE32"
 
 # A game in Wine's console. tmux shows the colours as SGR sequences.
 slova=build/windows/slova
@@ -155,3 +197,62 @@ cekat "BARVA-PO-HRE 0x1E"
 obrazovka | grep -qF "Uzasna prace! Neotevreli jste ani jednu bednu" ||
   selhani "Ctrl+Z and Enter did not end the game"
 echo "wine console's colours given back: passed"
+
+# Each installer in a fresh Wine prefix of its own, as a player's Windows:
+# installed silently, its files, Start-menu entry and entry among the
+# installed programs there, the installed game playing the transcripts, and
+# all of it gone after the silent uninstall. (A subshell: the prefix of the
+# games above stays the one the trap ends.)
+(
+  selhani() {
+    echo "windows installer: FAILED, $1"
+    exit 1
+  }
+  export WINEPREFIX="$PWD/build/windows/wine-instalace"
+  rm -rf "$WINEPREFIX"
+  "$WINE" wineboot --init </dev/null >/dev/null 2>&1
+  verze=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+  klic='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\truhlovypraskovac'
+  nabidka="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/truhlovypraskovac"
+  for sirka in 64 32; do
+    if [ $sirka = 64 ]; then
+      instalator=build/windows/truhlovypraskovac-$verze-win64.exe
+      slozka="Program Files"
+    else
+      instalator=build/windows32/truhlovypraskovac-$verze-win32.exe
+      slozka="Program Files (x86)"
+    fi
+    cil="$WINEPREFIX/drive_c/$slozka/truhlovypraskovac"
+    "$WINE" "$instalator" /S </dev/null >/dev/null 2>&1
+    "$WINESERVER" -w
+    for soubor in truhlovypraskovac.exe LICENSE MANUAL.txt NAVOD.txt Uninstall.exe; do
+      [ -f "$cil/$soubor" ] || selhani "$instalator left no $slozka/$soubor"
+    done
+    [ -f "$nabidka/truhlovypraskovac.lnk" ] ||
+      selhani "$instalator made no Start-menu entry"
+    "$WINE" reg query "$klic" /reg:$sirka </dev/null 2>/dev/null | tr -d '\r' \
+      >build/windows/registr
+    for hodnota in "DisplayName    REG_SZ    truhlovypraskovac" \
+      "DisplayVersion    REG_SZ    $verze" \
+      "Publisher    REG_SZ    The truhlovypraskovac authors" \
+      "DisplayIcon    REG_SZ    C:\\$slozka\\truhlovypraskovac\\truhlovypraskovac.exe"; do
+      grep -qF "$hodnota" build/windows/registr ||
+        selhani "$instalator did not register \"$hodnota\""
+    done
+    echo "windows installer: $instalator installed into $slozka"
+
+    # A lasting server while the games run, as above: a game must not come
+    # upon the server as it ends after the last.
+    ("$WINESERVER" -p </dev/null >/dev/null 2>&1 &)
+    prepisy "$cil/truhlovypraskovac.exe"
+    "$WINESERVER" -k
+
+    "$WINE" "C:\\$slozka\\truhlovypraskovac\\Uninstall.exe" /S </dev/null >/dev/null 2>&1
+    "$WINESERVER" -w
+    [ ! -e "$cil" ] || selhani "the uninstaller left $cil"
+    [ ! -e "$nabidka" ] || selhani "the uninstaller left the Start-menu entry"
+    ! "$WINE" reg query "$klic" /reg:$sirka </dev/null >/dev/null 2>&1 ||
+      selhani "the uninstaller left the registry entry"
+    echo "windows installer: uninstalled, nothing left"
+  done
+)
