@@ -105,17 +105,16 @@ TEST(Hra, SeededFromTheClock) {
   obrazovky(dalsiSekunda.Uvod());
   EXPECT_NE(dalsiSekunda.Text(), prvni.vystup);
 
-  // A game takes far less than a second: a few tries find two that ran
-  // within one.
-  for (int pokus = 0; pokus < 5; pokus++) {
+  // A game takes far less than a second: of a few pairs that ran within one
+  // second of ours, one at least is the same game. (Not each: the clock of
+  // a game under Wine turns its second a little after ours.)
+  for (int pokus = 0; pokus < 10; pokus++) {
     Beh a = Spustit(vstup);
     Beh b = Spustit(vstup);
-    if (a.od == b.po) {
-      EXPECT_EQ(a.vystup, b.vystup);
+    if (a.od == b.po && a.vystup == b.vystup)
       return;
-    }
   }
-  ADD_FAILURE() << "no two games ran within one second";
+  ADD_FAILURE() << "no two games that ran within one second were the same";
 }
 
 // Where the C library's rand() draws otherwise than the game's own copy of

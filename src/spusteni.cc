@@ -60,13 +60,16 @@ std::string Ocekavany(
     const Beh& beh, const std::function<void(Prepis&)>& obrazovky,
     const std::function<std::function<int()>(unsigned)>& hody) {
   std::string prvni;
-  for (std::time_t sekunda = beh.od; sekunda <= beh.po; sekunda++) {
+  // Wine's clock may turn its second a little after ours: the Windows game
+  // may still be in the second before the one it started in by ours.
+  std::time_t od = HraProWindows() ? beh.od - 1 : beh.od;
+  for (std::time_t sekunda = od; sekunda <= beh.po; sekunda++) {
     Prepis prepis(hody(static_cast<unsigned>(sekunda)));
     prepis.Uvod();
     obrazovky(prepis);
     if (prepis.Text() == beh.vystup)
       return prepis.Text();
-    if (sekunda == beh.od)
+    if (sekunda == od)
       prvni = prepis.Text();
   }
   return prvni;

@@ -52,8 +52,9 @@ std::function<int()> Hody(unsigned seminko);
 
 // The transcript the game must have written in `beh`: the screens of
 // `obrazovky` with the rolls of the second it was seeded with. That second
-// is found from the transcript: of the seconds the run spanned, the one
-// whose screens it shows, else the first.
+// is found from the transcript: of the seconds the run spanned (and the
+// one before, for the Windows game under Wine, whose clock may lag), the
+// one whose screens it shows, else the first.
 // `hody` gives the rolls of a seed, when they are not those of Hody.
 std::string Ocekavany(
     const Beh& beh, const std::function<void(Prepis&)>& obrazovky,

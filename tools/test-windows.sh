@@ -209,6 +209,7 @@ echo "wine console's colours given back: passed"
     exit 1
   }
   export WINEPREFIX="$PWD/build/windows/wine-instalace"
+  trap '"$WINESERVER" -k 2>/dev/null || true' EXIT  # this prefix's server
   rm -rf "$WINEPREFIX"
   "$WINE" wineboot --init </dev/null >/dev/null 2>&1
   verze=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
