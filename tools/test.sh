@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the game and runs every test: the optimised build, the game
 # installed and started from its menu entry under Xvfb, the Windows
-# build under Wine and its zip, the builds for other processors under qemu,
+# builds under Wine with their zips and installers, the builds for other
+# processors under qemu,
 # the Debian package with lintian and its installed-package test, the tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
 # fuzz run. Installs what the tests need from Debian's packages when it is
