@@ -19,19 +19,14 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
 set(svg ${PROJECT_SOURCE_DIR}/data/truhlovypraskovac.svg)
 set(ikona ${PROJECT_BINARY_DIR}/truhlovypraskovac.ico)
-set(pngs)
+set(prikazy)
 foreach(velikost 16 24 32 48 64 128 256)
-  list(APPEND pngs ${PROJECT_BINARY_DIR}/ikona/${velikost}.png)
+  list(APPEND prikazy COMMAND ${RSVG_CONVERT} -w ${velikost} -h ${velikost}
+       -o ikona/${velikost}.png ${svg})
 endforeach()
 add_custom_command(OUTPUT ${ikona}
   COMMAND ${CMAKE_COMMAND} -E make_directory ikona
-  COMMAND ${RSVG_CONVERT} -w 16 -h 16 -o ikona/16.png ${svg}
-  COMMAND ${RSVG_CONVERT} -w 24 -h 24 -o ikona/24.png ${svg}
-  COMMAND ${RSVG_CONVERT} -w 32 -h 32 -o ikona/32.png ${svg}
-  COMMAND ${RSVG_CONVERT} -w 48 -h 48 -o ikona/48.png ${svg}
-  COMMAND ${RSVG_CONVERT} -w 64 -h 64 -o ikona/64.png ${svg}
-  COMMAND ${RSVG_CONVERT} -w 128 -h 128 -o ikona/128.png ${svg}
-  COMMAND ${RSVG_CONVERT} -w 256 -h 256 -o ikona/256.png ${svg}
+  ${prikazy}
   # The largest as PNG inside the icon, as Windows keeps it.
   COMMAND ${ICOTOOL} -c -o ${ikona} ikona/16.png ikona/24.png ikona/32.png
           ikona/48.png ikona/64.png ikona/128.png -r ikona/256.png
