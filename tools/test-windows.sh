@@ -25,6 +25,7 @@ EXE32=$PWD/build/windows32/truhlovypraskovac.exe
 WINE=$(sed -n 's/^WINE:FILEPATH=//p' build/windows/CMakeCache.txt)
 export WINE
 WINESERVER=$(dirname "$WINE")/wineserver
+VERZE=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 
 selhani() {
   echo "windows: FAILED, $1"
@@ -44,8 +45,7 @@ for exe in "$EXE" "$EXE32"; do
     selhani "debug sections in $exe"
   wrestool -l "$exe" | grep -q 'type=group_icon' || selhani "no icon in $exe"
   wrestool -x --raw -t 16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
-    grep -aq "ProductVersion.*$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
-      build/windows/CMakeCache.txt)" || selhani "no version in $exe"
+    grep -aq "ProductVersion.*$VERZE" || selhani "no version in $exe"
 done
 echo "windows exe: icon, version, no debug sections, no aligned vector move to or from the stack"
 
@@ -212,15 +212,14 @@ echo "wine console's colours given back: passed"
   trap '"$WINESERVER" -k 2>/dev/null || true' EXIT  # this prefix's server
   rm -rf "$WINEPREFIX"
   "$WINE" wineboot --init </dev/null >/dev/null 2>&1
-  verze=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
   klic='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\truhlovypraskovac'
   nabidka="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/truhlovypraskovac"
   for sirka in 64 32; do
     if [ $sirka = 64 ]; then
-      instalator=build/windows/truhlovypraskovac-$verze-win64.exe
+      instalator=build/windows/truhlovypraskovac-$VERZE-win64.exe
       slozka="Program Files"
     else
-      instalator=build/windows32/truhlovypraskovac-$verze-win32.exe
+      instalator=build/windows32/truhlovypraskovac-$VERZE-win32.exe
       slozka="Program Files (x86)"
     fi
     cil="$WINEPREFIX/drive_c/$slozka/truhlovypraskovac"
@@ -234,7 +233,7 @@ echo "wine console's colours given back: passed"
     "$WINE" reg query "$klic" /reg:$sirka </dev/null 2>/dev/null | tr -d '\r' \
       >build/windows/registr
     for hodnota in "DisplayName    REG_SZ    truhlovypraskovac" \
-      "DisplayVersion    REG_SZ    $verze" \
+      "DisplayVersion    REG_SZ    $VERZE" \
       "Publisher    REG_SZ    The truhlovypraskovac authors" \
       "DisplayIcon    REG_SZ    C:\\$slozka\\truhlovypraskovac\\truhlovypraskovac.exe"; do
       grep -qF "$hodnota" build/windows/registr ||
