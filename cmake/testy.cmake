@@ -27,16 +27,23 @@ if(NOT GTest_FOUND)
 endif()
 include(GoogleTest)
 
-# The version is stated twice, here and in the Debian changelog, which
-# Debian needs: they must agree.
-add_test(NAME VerzeVDebianChangelogu
-  COMMAND ${CMAKE_COMMAND} -DVERZE=${PROJECT_VERSION}
+# The version is stated here and in the Debian changelog, which Debian
+# needs, and the README and the manuals say it and its date: they must
+# agree. The date is read from the changelog as any of Debian's tools may
+# write it.
+add_test(NAME VydaniVsudeStejne
+  COMMAND ${CMAKE_COMMAND} -DVERZE=${PROJECT_VERSION} -DDATUM=${DATUM_VYDANI}
           -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+          -DREADME=${PROJECT_SOURCE_DIR}/README.md
+          "-DMANUALY=${PROJECT_SOURCE_DIR}/man/truhlovypraskovac.6;${PROJECT_SOURCE_DIR}/man/cs/truhlovypraskovac.6"
           -P ${PROJECT_SOURCE_DIR}/cmake/verze.cmake)
+add_test(NAME DatumVydani
+  COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/datum_test.cmake)
 
 # The unit tests stand on the fake platform: no test touches the process's
 # own standard input or output.
 add_executable(jednotkove_testy
+  src/bity128_test.cc
   src/falesna_platforma.cc
   src/harmoniky_test.cc
   src/hody_test.cc
@@ -74,16 +81,21 @@ target_compile_definitions(testy_hry PRIVATE
   HRA="$<TARGET_FILE:truhlovypraskovac>"
   EMULATOR="${emulator}")
 add_dependencies(testy_hry truhlovypraskovac)
-# Another C library's rand(), put in front of the game: where the game runs
-# natively alone (an emulator's own process would take it too).
+# Libraries put in front of the game (another C library's rand(), a clock
+# read just after its second turned): where the game runs natively alone,
+# as an emulator's own process would take them too.
 if(CMAKE_CROSSCOMPILING)
-  target_compile_definitions(testy_hry PRIVATE JINY_RAND="")
+  target_compile_definitions(testy_hry PRIVATE JINY_RAND="" CERSTVA_SEKUNDA="")
 else()
   add_library(jiny_rand SHARED src/jiny_rand.cc)
-  target_compile_options(jiny_rand PRIVATE -fno-sanitize=all)
+  add_library(cerstva_sekunda SHARED src/cerstva_sekunda.cc)
+  foreach(knihovna jiny_rand cerstva_sekunda)
+    target_compile_options(${knihovna} PRIVATE -fno-sanitize=all)
+    add_dependencies(testy_hry ${knihovna})
+  endforeach()
   target_compile_definitions(testy_hry PRIVATE
-    JINY_RAND="$<TARGET_FILE:jiny_rand>")
-  add_dependencies(testy_hry jiny_rand)
+    JINY_RAND="$<TARGET_FILE:jiny_rand>"
+    CERSTVA_SEKUNDA="$<TARGET_FILE:cerstva_sekunda>")
 endif()
 if(staticke_testy)
   target_link_options(testy_hry PRIVATE -static)

@@ -105,16 +105,33 @@ TEST(Hra, SeededFromTheClock) {
   obrazovky(dalsiSekunda.Uvod());
   EXPECT_NE(dalsiSekunda.Text(), prvni.vystup);
 
-  // A game takes far less than a second: of a few pairs that ran within one
-  // second of ours, one at least is the same game. (Not each: the clock of
-  // a game under Wine turns its second a little after ours.)
+  // A game takes far less than a second: two games run one after the other
+  // within one second by the bracket are the same game. (A pair whose
+  // bracket spans a second's turn proves nothing, and is played again.)
   for (int pokus = 0; pokus < 10; pokus++) {
     Beh a = Spustit(vstup);
     Beh b = Spustit(vstup);
-    if (a.od == b.po && a.vystup == b.vystup)
-      return;
+    if (a.od != b.po)
+      continue;
+    EXPECT_EQ(a.vystup, b.vystup);
+    return;
   }
-  ADD_FAILURE() << "no two games that ran within one second were the same";
+  ADD_FAILURE() << "no two games ran within one second";
+}
+
+// A game whose clock has just turned its second, while the coarse clock the
+// C library's time() reads has not yet (the Windows game under Wine reads
+// the precise one): its second is still within the bracket.
+TEST(Hra, StartedJustAfterItsSecondTurned) {
+  if (std::string(CERSTVA_SEKUNDA).empty() || HraProWindows())
+    GTEST_SKIP() << "LD_PRELOAD of a library built here: native builds only";
+  Spusteni s;
+  s.vstup = "\n400\n\n\n0\n\n";
+  s.prostredi = {"LD_PRELOAD=" CERSTVA_SEKUNDA};
+  Beh beh = Spustit(s);
+  auto obrazovky = [](Prepis& p) { p.Zadani().Otevreni(400).Zadani().Konec(); };
+  EXPECT_EQ(beh.stav, 0);
+  EXPECT_EQ(beh.vystup, Ocekavany(beh, obrazovky));
 }
 
 // Where the C library's rand() draws otherwise than the game's own copy of

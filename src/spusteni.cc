@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,18 @@ std::vector<std::string> Hra() {
   return prikaz;
 }
 
+std::time_t SekundaPred() {
+  timespec ted;
+  clock_gettime(CLOCK_REALTIME_COARSE, &ted);
+  return ted.tv_sec;
+}
+
+std::time_t SekundaPo() {
+  timespec ted;
+  clock_gettime(CLOCK_REALTIME, &ted);
+  return ted.tv_sec;
+}
+
 std::function<int()> Hody(unsigned seminko) {
   if (HraProWindows()) {
     // The Windows C library's generator: 15-bit values of a linear
@@ -60,16 +73,13 @@ std::string Ocekavany(
     const Beh& beh, const std::function<void(Prepis&)>& obrazovky,
     const std::function<std::function<int()>(unsigned)>& hody) {
   std::string prvni;
-  // Wine's clock may turn its second a little after ours: the Windows game
-  // may still be in the second before the one it started in by ours.
-  std::time_t od = HraProWindows() ? beh.od - 1 : beh.od;
-  for (std::time_t sekunda = od; sekunda <= beh.po; sekunda++) {
+  for (std::time_t sekunda = beh.od; sekunda <= beh.po; sekunda++) {
     Prepis prepis(hody(static_cast<unsigned>(sekunda)));
     prepis.Uvod();
     obrazovky(prepis);
     if (prepis.Text() == beh.vystup)
       return prepis.Text();
-    if (sekunda == od)
+    if (sekunda == beh.od)
       prvni = prepis.Text();
   }
   return prvni;
@@ -141,7 +151,7 @@ Beh Spustit(const Spusteni& s) {
   argv.push_back(nullptr);
 
   std::FILE* chyby = std::tmpfile();
-  beh.od = std::time(nullptr);
+  beh.od = SekundaPred();
   pid_t pid = fork();
   if (pid == 0)
     Dite(s, vstup, vystup, fileno(chyby), argv.data());
@@ -188,7 +198,7 @@ Beh Spustit(const Spusteni& s) {
     }
     usleep(1000);
   }
-  beh.po = std::time(nullptr);
+  beh.po = SekundaPo();
   std::rewind(chyby);
   char kus[4096];
   for (size_t precteno; (precteno = std::fread(kus, 1, sizeof kus, chyby));)

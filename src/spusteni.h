@@ -33,9 +33,20 @@ struct Beh {
   int signal = 0;         // the signal that ended it, when one did
   int velikostRoury = 0;  // of the pipe it wrote to, once it had ended
   // The seconds of the clock the run spanned: the game seeded its rolls
-  // with one of them.
+  // with one of them (see SekundaPred and SekundaPo).
   std::time_t od = 0, po = 0;
 };
+
+// The two ends of the bracket around a game, which must hold the second
+// the game read, whichever clock it read. Linux's coarse clock, the one
+// glibc's time() reads, moves once a tick and so trails the precise clock
+// by up to a tick: a game that reads the precise clock (the Windows game
+// under Wine does) can be a second ahead of a coarse reading taken after
+// it has ended. So the start reads the coarse clock, which is never ahead
+// of any clock the game reads later, and the end, read once the game has
+// been waited for, reads the precise one, which is never behind.
+std::time_t SekundaPred();
+std::time_t SekundaPo();
 
 Beh Spustit(const Spusteni& spusteni);
 Beh Spustit(std::string vstup);
@@ -52,9 +63,8 @@ std::function<int()> Hody(unsigned seminko);
 
 // The transcript the game must have written in `beh`: the screens of
 // `obrazovky` with the rolls of the second it was seeded with. That second
-// is found from the transcript: of the seconds the run spanned (and the
-// one before, for the Windows game under Wine, whose clock may lag), the
-// one whose screens it shows, else the first.
+// is found from the transcript: of the seconds the run spanned, the one
+// whose screens it shows, else the first.
 // `hody` gives the rolls of a seed, when they are not those of Hody.
 std::string Ocekavany(
     const Beh& beh, const std::function<void(Prepis&)>& obrazovky,

@@ -45,7 +45,7 @@ struct Terminal {
   pid_t pid = -1;
   int pty = -1;
   std::string obrazovka;
-  std::time_t od = std::time(nullptr), po = 0;  // the seconds it ran in
+  std::time_t od = SekundaPred(), po = 0;  // the seconds it ran in
 
   explicit Terminal(std::vector<std::string> prikaz, Moznosti moznosti = {}) {
     termios nastaveni{};
@@ -147,7 +147,7 @@ struct Terminal {
   int Konec() {
     int stav = 0;
     waitpid(pid, &stav, 0);
-    po = std::time(nullptr);
+    po = SekundaPo();
     pid = -1;
     return stav;
   }
@@ -295,6 +295,29 @@ TEST(Terminal, NoColor) {
   ASSERT_TRUE(prazdne.Cist());
   prazdne.Konec();
   EXPECT_EQ(prazdne.obrazovka.find(kPrvniBarva), 0u);
+}
+
+// A terminal that says it is dumb gets what a pipe gets: not one escape
+// sequence, a form feed before each new screen.
+TEST(Terminal, DumbTerminal) {
+  Moznosti hloupy;
+  hloupy.prostredi = {"TERM=dumb"};
+  Terminal terminal(Hra(), hloupy);
+  ASSERT_GT(terminal.pid, 0);
+  terminal.Napsat("\n300\n\n\n0\n\n");
+  ASSERT_TRUE(terminal.Cist());
+  EXPECT_EQ(WEXITSTATUS(terminal.Konec()), 0);
+  EXPECT_EQ(terminal.obrazovka.find('\x1b'), std::string::npos);
+  bool nalezeno = false;
+  for (std::time_t sekunda = terminal.od; sekunda <= terminal.po; sekunda++) {
+    Prepis prepis(Hody(static_cast<unsigned>(sekunda)));
+    prepis.Uvod().Zadani().Otevreni(300).Zadani().Konec();
+    std::string ocekavana;
+    for (char znak : prepis.Text())
+      ocekavana += znak == '\n' ? "\r\n" : std::string(1, znak);
+    nalezeno |= terminal.obrazovka == ocekavana;
+  }
+  EXPECT_TRUE(nalezeno) << "the screens of a pipe";
 }
 
 // One Ctrl+D ends the game wherever it waits: the final statement shows,
