@@ -114,8 +114,8 @@ TEST(Penize, AgreesNearTheSinglePrecisionHalfwayPoints) {
 }
 
 // The same sums done another way, with no long double and no 128-bit
-// words: every value is a whole number of 2^-64 euro (0.05's lowest bit is
-// 2^-57) held in as many 32-bit words as it needs, and rounded by bits.
+// words: every value is a whole number of 2^-64 euro (0.05's lowest bit set
+// is 2^-56) held in as many 32-bit words as it needs, and rounded by bits.
 namespace referencni {
 
 using Cislo = std::vector<uint32_t>;  // lowest word first
@@ -231,4 +231,26 @@ TEST(Penize, AgreesWithExactArithmeticDoneAnotherWay) {
       ASSERT_EQ(Vydelek(0, pocet, 0, 0), referencni::Vydelek(0, pocet, 0, 0))
           << pocet;
     }
+}
+
+// Sums within a 64-bit step of a point halfway between two floats, where
+// rounding to 64 bits first decides which float the sum becomes: rounded
+// exactly instead, the second would be 1152922466679521280, one float up.
+// (Found by a search over such sums; no random total comes near.)
+TEST(Penize, WhereTheSixtyFourBitRoundingDecides) {
+  struct {
+    int64_t bezne, vzacne;
+    float vydelek;
+  } pripady[] = {
+      {90027794649579515, 0, 4501389598261248.0f},
+      {1, 658812798834311168, 1152922329240567808.0f},
+  };
+  for (auto& p : pripady) {
+    SCOPED_TRACE(testing::Message() << p.bezne << " " << p.vzacne);
+    EXPECT_EQ(Vydelek(p.bezne, p.vzacne, 0, 0), p.vydelek);
+    EXPECT_EQ(referencni::Vydelek(p.bezne, p.vzacne, 0, 0), p.vydelek);
+    if (std::numeric_limits<long double>::digits == 64) {
+      EXPECT_EQ(VydelekX87(p.bezne, p.vzacne, 0, 0), p.vydelek);
+    }
+  }
 }
