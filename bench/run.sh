@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Measures how fast the game opens crates: one turn of N crates (10^8 unless
 # given), to /dev/null and to a pipe, against the generator alone (the
 # game's own computed in place, glibc's in place a word at a time, and the
@@ -7,7 +7,7 @@
 # command is a whole process; the runs are interleaved in rounds so that a
 # slow moment of the machine falls on all of them alike, and medians are
 # kept.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 N=${1:-100000000}
 KOL=${KOL:-4}  # rounds of 3 runs each

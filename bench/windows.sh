@@ -1,10 +1,10 @@
-#!/bin/sh
+#!/bin/bash
 # Measures the Windows build under Wine beside the Linux build: one turn of
 # N crates (3 * 10^8 unless given) to /dev/null in each, and each one's
 # generator computed in place alone (glibc's, the Windows C runtime's), and
 # the Windows rand() calls alone. Whole processes, interleaved in rounds,
 # medians kept, as bench/run.sh does.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 N=${1:-300000000}
 KOL=${KOL:-4}  # rounds of 3 runs each
@@ -21,12 +21,16 @@ WINESERVER=$(dirname "$WINE")/wineserver
 W=build/windows
 
 # The tests' own Wine prefix, and a Wine server kept running for all the
-# runs, so that each starts as a player's second game would.
+# runs, so that each starts as a player's second game would. Wine writes no
+# menu files into the home folder.
 export WINEPREFIX="$PWD/$W/wine" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"; "$WINESERVER" -k 2>/dev/null || true' EXIT
-("$WINESERVER" -f -p </dev/null >/dev/null 2>&1 &)
+mkdir -p "$WINEPREFIX"
+# Returns once the server is up (it goes on in the background).
+"$WINESERVER" -w
+"$WINESERVER" -p </dev/null >/dev/null 2>&1
 "$WINE" wineboot --init </dev/null >/dev/null 2>&1
 printf '\n%s\n\n\n0\n\n' "$N" >"$tmp/vstup"
 

@@ -1,11 +1,11 @@
-#!/bin/sh
+#!/bin/bash
 # Builds the Debian package from a copy of the tree as it is, the tests
-# running in its build unless DEB_BUILD_OPTIONS has nocheck, and holds
-# lintian to silence on it; then installs it and runs its installed-package
+# running in its build unless DEB_BUILD_OPTIONS has nocheck, and fails on
+# lintian's errors and warnings, printing its other tags; then installs it and runs its installed-package
 # test with autopkgtest, and leaves the machine with what it had: the
 # package removed again, or the one installed before put back. Installs the
 # tools when missing. The .deb is left in build/deb.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/instalovat.sh balik
@@ -44,14 +44,15 @@ for soubor in usr/games/truhlovypraskovac \
     exit 1
   }
 done
-lintian -I --pedantic "$deb" >build/deb/lintian.log 2>&1 || true
-grep -v '^running with root privileges' build/deb/lintian.log >build/deb/nalezy || true
-if [ -s build/deb/nalezy ]; then
-  cat build/deb/nalezy
-  echo "package: FAILED, lintian has something to say"
+# Errors and warnings fail the package; the informational, pedantic and
+# experimental tags, which each lintian release adds to, are shown alone.
+lintian -I --pedantic --fail-on error,warning "$deb" >build/deb/lintian.log 2>&1 || {
+  cat build/deb/lintian.log
+  echo "package: FAILED, lintian finds errors or warnings"
   exit 1
-fi
-echo "lintian -I --pedantic: no tags"
+}
+grep -v '^running with root privileges' build/deb/lintian.log || true
+echo "lintian: no errors, no warnings"
 
 # autopkgtest installs the package on this machine: what was installed
 # before is kept, to be put back.
@@ -71,12 +72,15 @@ vratit() {
     $root apt-get purge -y -q truhlovypraskovac >/dev/null
   fi
 }
+# From here on, whatever ends the script puts the machine back: a failure,
+# Ctrl+C, a kill.
+trap vratit EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 $root autopkgtest "$deb" build/deb/zdroj -- null >build/deb/autopkgtest.log 2>&1 || {
   tail -30 build/deb/autopkgtest.log
-  vratit
   echo "package: FAILED its installed-package test"
   exit 1
 }
 grep -E '^hra-pres-rouru +PASS' build/deb/autopkgtest.log | tail -1
-vratit
 echo "package: passed ($deb)"

@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/bin/bash
 # Fuzzes whole games for the given number of seconds (60 unless given),
 # starting from the committed corpus; what it finds new is kept in
 # build/asan/korpus, a crashing input in the working directory. Installs
 # clang and its fuzzer runtime when they are missing.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/instalovat.sh fuzz
 cmake --preset asan >/dev/null

@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/bin/bash
 # Installs from Debian's packages what the stages named need (every stage
 # when none is named) and is missing here, as root or through sudo. The
 # packages and their stages are listed in tools/balicky; one of another
 # architecture brings that architecture to dpkg first.
-set -eu
+set -euo pipefail
 seznam="$(dirname "$0")/balicky"
 chybi=
 while read -r balik soubor etapy; do
@@ -18,8 +18,10 @@ while read -r balik soubor etapy; do
   if [ "$soubor" != - ]; then
     [ -e "$soubor" ] || chybi="$chybi $balik"
   else
-    dpkg-query -W -f '${Status}' "$balik" 2>/dev/null | grep -q ' installed$' ||
-      chybi="$chybi $balik"
+    case $(dpkg-query -W -f '${Status}' "$balik" 2>/dev/null || true) in
+      *' installed') ;;
+      *) chybi="$chybi $balik" ;;
+    esac
   fi
 done <"$seznam"
 [ -n "$chybi" ] || exit 0
@@ -29,10 +31,15 @@ root=
 # A package of another architecture (wine32:i386) needs it known to dpkg.
 for balik in $chybi; do
   case $balik in
-    *:*) dpkg --print-foreign-architectures | grep -qx "${balik#*:}" ||
-      $root dpkg --add-architecture "${balik#*:}" ;;
+    *:*)
+      case " $(dpkg --print-foreign-architectures | tr '\n' ' ') " in
+        *" ${balik#*:} "*) ;;
+        *) $root dpkg --add-architecture "${balik#*:}" ;;
+      esac
+      ;;
   esac
 done
 $root apt-get update -q
-DEBIAN_FRONTEND=noninteractive $root apt-get install -y -q \
+# Through env, as sudo would drop a variable set before it.
+$root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
   --no-install-recommends $chybi

@@ -1,11 +1,12 @@
-#!/bin/sh
+#!/bin/bash
 # The game as a desktop player meets it: installed into a temporary prefix,
 # its menu entry, icons, software centre's page and manuals are there and
 # valid, and the menu entry, started as a desktop starts it (gio launch,
-# which opens a terminal emulator: xterm here) on an Xvfb display, shows the
-# intro in its colours. The screenshot stays in build/plocha.png. Installs
+# which opens the first terminal emulator it knows on the PATH: given a
+# PATH of xterm and the game alone, xterm on any machine) on an Xvfb
+# display, shows the intro in its colours. The screenshot stays in build/plocha.png. Installs
 # what it needs from Debian's packages when it is missing.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/instalovat.sh hra plocha
 
@@ -41,8 +42,9 @@ appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml" \
 grep -q "release version=\"$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' \
   build/CMakeCache.txt)\"" "$share/metainfo/$id.metainfo.xml" ||
   selhani "the metainfo's release is not the project's version"
-LANG=C.UTF-8 MANPATH=$share/man man -L cs 6 truhlovypraskovac 2>/dev/null |
-  grep -q 'otevírání placených beden' || selhani "man -L cs shows no Czech manual"
+LANG=C.UTF-8 MANPATH=$share/man man -L cs 6 truhlovypraskovac >"$tmp/man" 2>/dev/null ||
+  selhani "man -L cs fails"
+grep -q 'otevírání placených beden' "$tmp/man" || selhani "man -L cs shows no Czech manual"
 echo "desktop: files installed and valid"
 
 # A display, an xterm whose own colours are none of the game's (grey on
@@ -52,25 +54,37 @@ xvfb=$!
 i=0
 until [ -s "$tmp/displej" ]; do
   i=$((i + 1))
-  [ $i -le 100 ] || selhani "Xvfb did not start"
+  [ $i -le 600 ] || selhani "Xvfb did not start"
   sleep 0.1
 done
 export DISPLAY=:$(cat "$tmp/displej")
 printf 'XTerm*background: black\nXTerm*foreground: #808080\n' >"$tmp/xterm"
-XENVIRONMENT=$tmp/xterm PATH=$tmp/pfx/bin:$PATH XDG_DATA_DIRS=$share:/usr/share \
-  gio launch "$share/applications/$id.desktop" </dev/null >/dev/null 2>&1
+# The desktop launches the entry with the first terminal it knows of on the
+# PATH; this PATH has xterm and the game alone, so xterm it is, whatever
+# other terminals the machine has.
+mkdir "$tmp/bin"
+ln -s "$(command -v xterm)" "$tmp/bin/xterm"
+ln -s "$tmp/pfx/bin/truhlovypraskovac" "$tmp/bin/truhlovypraskovac"
+XENVIRONMENT=$tmp/xterm PATH=$tmp/bin XDG_DATA_DIRS=$share:/usr/share \
+  "$(command -v gio)" launch "$share/applications/$id.desktop" </dev/null >/dev/null 2>&1
 
 # The intro waits for Enter: white text and each tier's word in xterm's
 # colour of it (grey90, blue2, magenta3, yellow3).
 shot=build/plocha.png
-barvy() { /usr/bin/convert "$shot" -format %c histogram:info:- 2>/dev/null; }
+barvy=
 i=0
 until /usr/bin/import -display "$DISPLAY" -window root "$shot" 2>/dev/null &&
-  barvy | grep -q '#FFFFFF' && barvy | grep -q '#E5E5E5' &&
-  barvy | grep -q '#0000EE' && barvy | grep -q '#CD00CD' &&
-  barvy | grep -q '#CDCD00'; do
+  barvy=$(/usr/bin/convert "$shot" -format %c histogram:info:- 2>/dev/null) &&
+  [[ $barvy == *'#FFFFFF'* && $barvy == *'#E5E5E5'* && $barvy == *'#0000EE'* &&
+    $barvy == *'#CD00CD'* && $barvy == *'#CDCD00'* ]]; do
   i=$((i + 1))
-  [ $i -le 60 ] || selhani "the intro's colours never showed ($shot)"
+  [ $i -le 120 ] || selhani "the intro's colours never showed ($shot)"
   sleep 0.5
 done
+# The game on the screen runs in the xterm the desktop opened for it.
+xtermem=
+for xterm in $(pgrep -x xterm || true); do
+  [[ $(ps -o args= --ppid "$xterm") != *truhlovypraskovac* ]] || xtermem=1
+done
+[ -n "$xtermem" ] || selhani "no game runs in an xterm"
 echo "desktop: the menu entry shows the intro in its colours ($shot)"

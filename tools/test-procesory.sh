@@ -1,8 +1,8 @@
-#!/bin/sh
+#!/bin/bash
 # Cross-builds the game and its tests for other processors and runs them
 # under qemu-user: the presets named, or all four. Installs the cross
 # compilers, qemu-user and GoogleTest's sources when they are missing.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 [ $# -gt 0 ] || set -- arm32 i686 arm64 s390x
 

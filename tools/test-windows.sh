@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Builds the Windows game, 64-bit and 32-bit, with its unit tests, and runs
 # them under Wine: the unit tests, the black-box transcript tests against
 # each .exe, a game in Wine's console inside tmux, where the console's
@@ -9,7 +9,7 @@
 # build, and the installer installing, playing and uninstalling silently
 # in a fresh Wine prefix. Installs the cross compilers, Wine, NSIS and tmux
 # from Debian's packages when they are missing.
-set -eu
+set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/instalovat.sh windows
@@ -35,17 +35,23 @@ selhani() {
 # GCC for Windows may put a 32-byte vector in a stack slot aligned to 16
 # bytes; an aligned move there faults on a real Windows (never under Wine).
 # The build makes the assembler encode every such move as an unaligned one.
+# Each tool's output is kept in a file first: a tool that fails then fails
+# the script, instead of leaving a grep nothing to find.
 for exe in "$EXE" "$EXE32"; do
-  if x86_64-w64-mingw32-objdump -d "$exe" |
-    grep -E 'vmov(dqa|dqa32|dqa64|aps|apd)[[:space:]]' |
+  x86_64-w64-mingw32-objdump -d "$exe" >build/windows/disasm
+  if grep -E 'vmov(dqa|dqa32|dqa64|aps|apd)[[:space:]]' build/windows/disasm |
     grep -E '%[yz]mm' | grep -E '\(%[re][sb]p\)'; then
     selhani "an aligned 32-byte move to or from the stack in $exe"
   fi
-  ! x86_64-w64-mingw32-objdump -h "$exe" | grep -q '\.debug' ||
-    selhani "debug sections in $exe"
-  wrestool -l "$exe" | grep -q 'type=group_icon' || selhani "no icon in $exe"
-  wrestool -x --raw -t 16 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
-    grep -aq "ProductVersion.*$VERZE" || selhani "no version in $exe"
+  x86_64-w64-mingw32-objdump -h "$exe" >build/windows/sekce
+  grep -q '\.text' build/windows/sekce || selhani "objdump shows no sections of $exe"
+  ! grep -q '\.debug' build/windows/sekce || selhani "debug sections in $exe"
+  wrestool -l "$exe" >build/windows/zdroje
+  grep -q 'type=group_icon' build/windows/zdroje || selhani "no icon in $exe"
+  wrestool -x --raw -t 16 "$exe" >build/windows/verze
+  iconv -f UTF-16LE -t UTF-8 build/windows/verze 2>/dev/null >build/windows/verze.txt || true
+  grep -aq "ProductVersion.*$VERZE" build/windows/verze.txt ||
+    selhani "no version in $exe"
 done
 echo "windows exe: icon, version, no debug sections, no aligned vector move to or from the stack"
 
@@ -55,8 +61,9 @@ for preset in windows windows32; do
   cmake --build --preset $preset --target package >/dev/null
   nazev=build/$preset/$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' \
     build/$preset/CPackConfig.cmake)
+  unzip -l "$nazev.zip" >build/$preset/obsah-zipu
   for soubor in truhlovypraskovac.exe LICENSE MANUAL.txt NAVOD.txt; do
-    unzip -l "$nazev.zip" | grep -q " $soubor\$" ||
+    grep -q " $soubor\$" build/$preset/obsah-zipu ||
       selhani "$soubor missing from $nazev.zip"
   done
   mkdir -p build/$preset/predtim
@@ -76,7 +83,9 @@ done
 # A Wine prefix of the project's own, made once, and a Wine server with its
 # services kept running for all the games: each game then starts at once.
 # The server needs the prefix's folder to start in, so the folder comes
-# first. They are started with no file of ours open, or they would hold the
+# first. "wineserver -p" returns once the server listens, so no game can
+# start a server of its own meanwhile (and lose it when the two meet).
+# They are started with no file of ours open, or they would hold the
 # game's output pipe open after the game has ended.
 # A prefix made before Wine's 32-bit half was installed runs no 32-bit
 # program: it is made anew. Wine writes no menu files into the home folder.
@@ -91,7 +100,8 @@ tmux() { command tmux -L truhlovypraskovac-wine-$$ "$@"; }
 relace=hra1
 trap 'tmux kill-server 2>/dev/null || true
       "$WINESERVER" -k 2>/dev/null || true' EXIT
-("$WINESERVER" -f -p </dev/null >/dev/null 2>&1 &)
+"$WINESERVER" -w  # a server still ending would keep ours from starting
+"$WINESERVER" -p </dev/null >/dev/null 2>&1
 "$WINE" wineboot --init </dev/null >/dev/null 2>&1
 
 # The unit tests, on the Windows generator and C runtime.
@@ -121,7 +131,7 @@ selhani() {
 }
 cekat() { # until the screen shows $1, for at most a minute
   i=0
-  until obrazovka | grep -qF -- "$1"; do
+  until [[ $(obrazovka) == *"$1"* ]]; do
     i=$((i + 1))
     [ $i -le 300 ] || selhani "the screen never showed \"$1\""
     sleep 0.2
@@ -134,7 +144,7 @@ kVyzve() { # Enter at the intro, then the first count prompt
 }
 
 kVyzve
-! obrazovka | grep -qF "Princip je jednoduchy." ||
+[[ $(obrazovka) != *"Princip je jednoduchy."* ]] ||
   selhani "cls did not clear the intro"
 
 # Enough crates that every tier comes up but once in about 10^5 games.
@@ -152,7 +162,7 @@ cat -v $slova
 
 tmux send-keys -t $relace Enter
 cekat "To znamena, ze jste dohromady"
-! obrazovka | grep -qF ". bedna -> " || selhani "cls did not clear the crates"
+[[ $(obrazovka) != *". bedna -> "* ]] || selhani "cls did not clear the crates"
 tmux send-keys -t $relace Enter
 cekat "Kolik beden si prejet otevrit?"
 tmux send-keys -t $relace 0 Enter
@@ -186,7 +196,7 @@ zpetBarvy "Ctrl+C at the count prompt"
 kVyzve
 tmux send-keys -t $relace C-c
 cekat "BARVA-PO-HRE 0x1E"
-! obrazovka | grep -qF "Stisknete cokoliv pro ukonceni" ||
+[[ $(obrazovka) != *"Stisknete cokoliv pro ukonceni"* ]] ||
   selhani "Ctrl+C did not end the game"
 
 # Ctrl+Z then Enter is the end of the console's input. (Wine's console
@@ -194,7 +204,7 @@ cekat "BARVA-PO-HRE 0x1E"
 # it into the console.) The game ends by itself, giving back the colours.
 zpetBarvy "Ctrl+Z at the count prompt" Enter Ctrl+Z Enter
 cekat "BARVA-PO-HRE 0x1E"
-obrazovka | grep -qF "Uzasna prace! Neotevreli jste ani jednu bednu" ||
+[[ $(obrazovka) == *"Uzasna prace! Neotevreli jste ani jednu bednu"* ]] ||
   selhani "Ctrl+Z and Enter did not end the game"
 echo "wine console's colours given back: passed"
 
@@ -230,20 +240,22 @@ echo "wine console's colours given back: passed"
     done
     [ -f "$nabidka/truhlovypraskovac.lnk" ] ||
       selhani "$instalator made no Start-menu entry"
-    "$WINE" reg query "$klic" /reg:$sirka </dev/null 2>/dev/null | tr -d '\r' \
-      >build/windows/registr
+    "$WINE" reg query "$klic" /reg:$sirka </dev/null 2>/dev/null \
+      >build/windows/registr || selhani "$instalator registered nothing"
+    tr -d '\r' <build/windows/registr >build/windows/registr.txt
     for hodnota in "DisplayName    REG_SZ    truhlovypraskovac" \
       "DisplayVersion    REG_SZ    $VERZE" \
       "Publisher    REG_SZ    The truhlovypraskovac authors" \
       "DisplayIcon    REG_SZ    C:\\$slozka\\truhlovypraskovac\\truhlovypraskovac.exe"; do
-      grep -qF "$hodnota" build/windows/registr ||
+      grep -qF "$hodnota" build/windows/registr.txt ||
         selhani "$instalator did not register \"$hodnota\""
     done
     echo "windows installer: $instalator installed into $slozka"
 
-    # A lasting server while the games run, as above: a game must not come
-    # upon the server as it ends after the last.
-    ("$WINESERVER" -p </dev/null >/dev/null 2>&1 &)
+    # A lasting server while the games run, up before the first, as above: a
+    # game must not come upon the server as it ends after the last.
+    "$WINESERVER" -w
+    "$WINESERVER" -p </dev/null >/dev/null 2>&1
     prepisy "$cil/truhlovypraskovac.exe"
     "$WINESERVER" -k
 

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Builds the game and runs every test: the optimised build, the game
 # installed and started from its menu entry under Xvfb, the Windows
 # builds under Wine with their zips and installers, the builds for other
@@ -6,11 +6,13 @@
 # the Debian package with lintian and its installed-package test, the tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
 # fuzz run. Installs what the tests need from Debian's packages when it is
-# missing.
-set -eu
+# missing (the benchmarks' tools are not among them).
+set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/instalovat.sh  # everything, before anything is configured
+# What every test needs, before anything is configured.
+tools/instalovat.sh hra testy plocha windows procesory arm32 i686 arm64 s390x \
+  balik fuzz
 
 cmake --preset default
 cmake --build --preset default
