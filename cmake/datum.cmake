@@ -1,7 +1,8 @@
 # The date of the release: that of the newest entry of the Debian changelog
 # (ZMENY, else the project's debian/changelog), which Debian needs anyway,
 # so that it is stated once. Sets CAS_VYDANI (seconds since 1970, for
-# SOURCE_DATE_EPOCH) and DATUM_VYDANI (its date in UTC, 2026-12-12).
+# SOURCE_DATE_EPOCH), DATUM_VYDANI (its date in UTC, 2026-12-12) and
+# CHVILE_VYDANI (its date and time in UTC, 2026-12-12 16:30:00).
 # dpkg-parsechangelog reads the entry where dpkg is installed; elsewhere the
 # date is read here. Any offset from UTC that Debian's tools write is taken.
 if(NOT ZMENY)
@@ -55,6 +56,7 @@ endif()
 set(predtim "$ENV{SOURCE_DATE_EPOCH}")
 set(ENV{SOURCE_DATE_EPOCH} ${CAS_VYDANI})
 string(TIMESTAMP DATUM_VYDANI "%Y-%m-%d" UTC)
+string(TIMESTAMP CHVILE_VYDANI "%Y-%m-%d %H:%M:%S" UTC)
 if(predtim STREQUAL "")
   unset(ENV{SOURCE_DATE_EPOCH})
 else()

@@ -123,7 +123,7 @@ TEST(Hra, SeededFromTheClock) {
 // C library's time() reads has not yet (the Windows game under Wine reads
 // the precise one): its second is still within the bracket.
 TEST(Hra, StartedJustAfterItsSecondTurned) {
-  if (std::string(CERSTVA_SEKUNDA).empty() || HraProWindows())
+  if (std::string(CERSTVA_SEKUNDA).empty() || HraProWindows() || HraProWeb())
     GTEST_SKIP() << "LD_PRELOAD of a library built here: native builds only";
   Spusteni s;
   s.vstup = "\n400\n\n\n0\n\n";
@@ -138,7 +138,7 @@ TEST(Hra, StartedJustAfterItsSecondTurned) {
 // it (here another library put in front of the game), the game shows the
 // library's rolls.
 TEST(Hra, AnotherCLibrarysRand) {
-  if (std::string(JINY_RAND).empty() || HraProWindows())
+  if (std::string(JINY_RAND).empty() || HraProWindows() || HraProWeb())
     GTEST_SKIP() << "LD_PRELOAD of a library built here: native builds only";
   Spusteni s;
   s.vstup = "\n400\n\n\n0\n\n";

@@ -14,8 +14,7 @@
 #include <initializer_list>
 
 #include "platforma.h"
-
-static const char kObnovit[] = "\x1b[0m";
+#include "sekvence.h"
 
 static bool jeTerminal;  // escape sequences clear the screen
 static bool barvy;       // and colour the text
@@ -33,34 +32,7 @@ static volatile sig_atomic_t barvaNaTerminalu = -1;
 // writing.
 static int pozadiVeVystupu = -1;
 
-// Attribute bits are blue, green, red; ANSI numbers the same colours red 1,
-// green 2, blue 4.
-static int Ansi(int bity) {
-  return (bity & 4 ? 1 : 0) | (bity & 2 ? 2 : 0) | (bity & 1 ? 4 : 0);
-}
-
-// The SGR sequence of a console attribute, with its background or not:
-// foregrounds from 30 and intense ones from 90, backgrounds from 40 and
-// 100. Safe in a signal handler.
-static size_t SekvenceBarvy(int barva, bool sPozadim, char* kam) {
-  int popredi = (barva & 8 ? 90 : 30) + Ansi(barva);
-  int pozadi = (barva & 0x80 ? 100 : 40) + Ansi(barva >> 4);
-  static_assert(sizeof "\x1b[97;107m" - 1 <= kNejviceZnaku, "the longest");
-  char* dalsi = kam;
-  *dalsi++ = '\x1b';
-  *dalsi++ = '[';
-  *dalsi++ = char('0' + popredi / 10);
-  *dalsi++ = char('0' + popredi % 10);
-  if (sPozadim) {
-    *dalsi++ = ';';
-    if (pozadi >= 100)
-      *dalsi++ = '1';
-    *dalsi++ = char('0' + pozadi / 10 % 10);
-    *dalsi++ = char('0' + pozadi % 10);
-  }
-  *dalsi++ = 'm';
-  return static_cast<size_t>(dalsi - kam);
-}
+static_assert(kNejviceZnakuBarvy <= kNejviceZnaku, "the longest colour");
 
 static void NapsatHned(const char* text, size_t delka) {
   ssize_t zapsano = write(STDOUT_FILENO, text, delka);
@@ -69,7 +41,7 @@ static void NapsatHned(const char* text, size_t delka) {
 
 // Ctrl+C, Ctrl+\ and kill must not leave the player's shell coloured.
 static void PriUkonceni(int signal) {
-  NapsatHned(kObnovit, sizeof kObnovit - 1);
+  NapsatHned(kObnovitBarvy, sizeof kObnovitBarvy - 1);
   ::signal(signal, SIG_DFL);
   raise(signal);
 }
@@ -79,7 +51,7 @@ static void PriUkonceni(int signal) {
 // gets back the colour it had when the game goes on.
 static void PriZastaveni(int signal) {
   int chyba = errno;
-  NapsatHned(kObnovit, sizeof kObnovit - 1);
+  NapsatHned(kObnovitBarvy, sizeof kObnovitBarvy - 1);
   struct sigaction puvodni, vychozi = {};
   vychozi.sa_handler = SIG_DFL;
   sigaction(signal, &vychozi, &puvodni);
@@ -147,7 +119,7 @@ int UkoncitPlatformu() {
   if (!barvy)
     return 0;
   barvaVeVystupu = -1;
-  return ZapsatVystup(kObnovit, sizeof kObnovit - 1);
+  return ZapsatVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1);
 }
 
 size_t ZobrazitBarvu(int barva, char* kam) {
@@ -160,15 +132,13 @@ size_t ZobrazitBarvu(int barva, char* kam) {
 }
 
 size_t SmazatObrazovku(char* kam) {
-  // Home, erase the screen and the scrollback.
-  static const char kSmazat[] = "\x1b[H\x1b[2J\x1b[3J";
-  static_assert(sizeof kSmazat - 1 <= kNejviceZnaku, "the longest");
+  static_assert(sizeof kSmazatTerminal - 1 <= kNejviceZnaku, "the longest");
   if (!jeTerminal) {
     *kam = '\f';
     return 1;
   }
-  std::memcpy(kam, kSmazat, sizeof kSmazat - 1);
-  return sizeof kSmazat - 1;
+  std::memcpy(kam, kSmazatTerminal, sizeof kSmazatTerminal - 1);
+  return sizeof kSmazatTerminal - 1;
 }
 
 int ZapsatVystup(const char* text, size_t delka) {

@@ -20,10 +20,14 @@ static std::string CestaKeHre() {
   return jina && *jina ? jina : HRA;
 }
 
-bool HraProWindows() {
-  std::string cesta = CestaKeHre();
-  return cesta.size() > 4 && cesta.compare(cesta.size() - 4, 4, ".exe") == 0;
+static bool KonciNa(const std::string& text, const std::string& konec) {
+  return text.size() > konec.size() &&
+         text.compare(text.size() - konec.size(), konec.size(), konec) == 0;
 }
+
+bool HraProWindows() { return KonciNa(CestaKeHre(), ".exe"); }
+
+bool HraProWeb() { return KonciNa(CestaKeHre(), ".mjs"); }
 
 std::vector<std::string> Hra() {
   // Wine as the Windows tests' script found it, else the one on the PATH.
@@ -31,6 +35,8 @@ std::vector<std::string> Hra() {
     const char* wine = std::getenv("WINE");
     return {wine && *wine ? wine : "wine", CestaKeHre()};
   }
+  if (HraProWeb())
+    return {"node", CestaKeHre()};
   // A cross build's game runs under its emulator: the words of EMULATOR
   // come first.
   std::vector<std::string> prikaz;

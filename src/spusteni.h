@@ -52,10 +52,13 @@ Beh Spustit(const Spusteni& spusteni);
 Beh Spustit(std::string vstup);
 
 // The command that runs the game under test: the built game (under its
-// emulator in a cross build), or the Windows build under Wine (WINE, else
-// wine on the PATH) when TRUHLOVYPRASKOVAC names an .exe.
+// emulator in a cross build), the Windows build under Wine (WINE, else
+// wine on the PATH) when TRUHLOVYPRASKOVAC names an .exe, or the web build
+// under Node when it names the web build's uzel.mjs. The web build's rolls
+// are glibc's, as the Linux game's.
 std::vector<std::string> Hra();
 bool HraProWindows();
+bool HraProWeb();
 
 // The rolls of a game seeded with `seminko`, drawn as the game under test
 // draws them: the C library's rand here, the Windows one for the .exe.

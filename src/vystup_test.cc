@@ -25,13 +25,14 @@ TEST(Vystup, FullDisk) {
 }
 
 // A pipe whose reader has gone ends the game with SIGPIPE, as for any
-// program; with SIGPIPE ignored, and on Windows, which has none, the write
-// fails and the game ends the same as on a full disk.
+// program; with SIGPIPE ignored, on Windows, which has none, and under
+// Node, which ignores it, the write fails and the game ends the same as on
+// a full disk.
 TEST(Vystup, ReaderGone) {
   Spusteni s;
   s.vstup = "\n100000\n\n\n0\n\n";
   s.zavrenaRoura = true;
-  if (!HraProWindows()) {
+  if (!HraProWindows() && !HraProWeb()) {
     Beh zabita = Spustit(s);
     ASSERT_TRUE(zabita.vcas);
     EXPECT_EQ(zabita.signal, SIGPIPE);

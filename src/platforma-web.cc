@@ -1,0 +1,101 @@
+// The platform in a web page, and under Node for the tests: the game's text
+// goes to JavaScript and its input comes from there (web/platforma.js on
+// the page: the terminal and its line discipline; web/uzel.mjs under Node:
+// standard input and output). The page's terminal is an ANSI terminal and
+// gets colours and clearing as a POSIX terminal does; anything else, a
+// form feed for each clearing, as a pipe does. Ctrl+C at the page's
+// terminal ends the game as the signal does on POSIX: the terminal gets
+// its own colours back.
+#include <emscripten.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platforma.h"
+#include "sekvence.h"
+
+static_assert(kNejviceZnakuBarvy <= kNejviceZnaku, "the longest colour");
+static_assert(sizeof kSmazatTerminal - 1 <= kNejviceZnaku, "the longest");
+
+// The calls into JavaScript; their bodies are JavaScript, which
+// clang-format would take for C++.
+// clang-format off
+
+// Whether the text goes to a terminal.
+EM_JS(int, JeTerminal, (), { return Module.jeTerminal() ? 1 : 0; });
+
+// The numbers of the errors JavaScript may report of a refused write, as
+// this C library has them (not as the system does): Module.chyby.EPIPE,
+// and so on; anything else is reported as EIO.
+EM_JS(void, ZnatChyby, (int epipe, int enospc, int eio), {
+  Module.chyby = { EPIPE: epipe, ENOSPC: enospc, EIO: eio };
+});
+
+// Hands `delka` bytes over and waits until they are taken: 0, or an errno
+// value where they are refused, or -1 where Ctrl+C came first.
+EM_ASYNC_JS(int, NaVystup, (const char* text, size_t delka), {
+  return await Module.naVystup(HEAPU8.slice(text, text + delka));
+});
+
+// Waits for input and puts up to `kolik` bytes of it at `kam`: how many, 0
+// at its end, or -1 where Ctrl+C came first.
+EM_ASYNC_JS(int, ZeVstupu, (char* kam, size_t kolik), {
+  const data = await Module.zeVstupu(kolik);
+  if (data === null) return -1;
+  HEAPU8.set(data, kam);
+  return data.length;
+});
+
+// clang-format on
+
+static bool barvy;
+static int pozadiVeVystupu = -1;
+
+// Ctrl+C: the terminal gets its own colours back, and the game ends with
+// the status a shell gives a program that SIGINT ended.
+[[noreturn]] static void Preruseno() {
+  NaVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1);
+  emscripten_force_exit(128 + 2);
+  __builtin_unreachable();
+}
+
+Obrazovka SpustitPlatformu() {
+  ZnatChyby(EPIPE, ENOSPC, EIO);
+  barvy = JeTerminal() != 0;
+  return {barvy, false, "\n"};
+}
+
+int UkoncitPlatformu() {
+  return barvy ? ZapsatVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1) : 0;
+}
+
+size_t ZobrazitBarvu(int barva, char* kam) {
+  barva &= 0xffff;
+  int pozadi = barva >> 4 & 0xf;
+  bool sPozadim = pozadi != pozadiVeVystupu;
+  pozadiVeVystupu = pozadi;
+  return SekvenceBarvy(barva, sPozadim, kam);
+}
+
+size_t SmazatObrazovku(char* kam) {
+  if (!barvy) {
+    *kam = '\f';
+    return 1;
+  }
+  std::memcpy(kam, kSmazatTerminal, sizeof kSmazatTerminal - 1);
+  return sizeof kSmazatTerminal - 1;
+}
+
+int ZapsatVystup(const char* text, size_t delka) {
+  int vysledek = NaVystup(text, delka);
+  if (vysledek < 0)
+    Preruseno();
+  return vysledek;
+}
+
+size_t CistVstup(char* kam, size_t kolik) {
+  int precteno = ZeVstupu(kam, kolik);
+  if (precteno < 0)
+    Preruseno();
+  return static_cast<size_t>(precteno);
+}
