@@ -2,7 +2,7 @@
 # Builds the game and runs every test: the optimised build, the game
 # installed and started from its menu entry under Xvfb, the Windows
 # builds under Wine with their zips and installers, the builds for other
-# processors under qemu,
+# processors under qemu, the game in a web page under Node and in Chromium,
 # the Debian package with lintian and its installed-package test, the tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
 # fuzz run. Installs what the tests need from Debian's packages when it is
@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 # What every test needs, before anything is configured.
 tools/instalovat.sh hra testy plocha windows procesory arm32 i686 arm64 s390x \
-  balik fuzz
+  balik fuzz web
 
 cmake --preset default
 cmake --build --preset default
@@ -21,6 +21,7 @@ ctest --preset default
 tools/test-plocha.sh
 tools/test-windows.sh
 tools/test-procesory.sh
+tools/test-web.sh
 tools/balik.sh
 
 cmake --preset asan

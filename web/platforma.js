@@ -6,10 +6,13 @@
 // crates go by. What the game reads comes from the line discipline.
 import { novaLinka } from "./linka.js";
 
-// xterm.js parses each write whole: a large one would hold up the page.
-const kKus = 16384;
-// Bytes given to the terminal and not yet shown, at most.
-const kNejviceNaCeste = 131072;
+// xterm.js parses each write whole: a large one would hold up the page,
+// and many small ones cost more than the parsing (bench/web.sh measured
+// 32 KiB as about the best of both).
+const kKus = 32768;
+// Bytes given to the terminal and not yet shown, at most: enough that it
+// never runs dry while the game makes more.
+const kNejviceNaCeste = 524288;
 
 // Starts a game on `terminal`; `poKonci(stav)` is called when it ends.
 // Returns klavesy(text), for what the player types, and opustit(), which
