@@ -119,36 +119,44 @@ TEST(Hra, SeededFromTheClock) {
   ADD_FAILURE() << "no two games ran within one second";
 }
 
+// A game of one turn of 400 crates with a library of the tests put in
+// front of it, with LD_PRELOAD: native builds alone can (an emulator's
+// own process, Wine's or Node's would take it too).
+static bool LzePredradit(const char* knihovna) {
+  return *knihovna && !HraProWindows() && !HraProWeb();
+}
+
+static Beh SKnihovnou(const char* knihovna) {
+  Spusteni s;
+  s.vstup = "\n400\n\n\n0\n\n";
+  s.prostredi = {std::string("LD_PRELOAD=") + knihovna};
+  return Spustit(s);
+}
+
+static void Tah400(Prepis& p) { p.Zadani().Otevreni(400).Zadani().Konec(); }
+
 // A game whose clock has just turned its second, while the coarse clock the
 // C library's time() reads has not yet (the Windows game under Wine reads
 // the precise one): its second is still within the bracket.
 TEST(Hra, StartedJustAfterItsSecondTurned) {
-  if (std::string(CERSTVA_SEKUNDA).empty() || HraProWindows() || HraProWeb())
+  if (!LzePredradit(CERSTVA_SEKUNDA))
     GTEST_SKIP() << "LD_PRELOAD of a library built here: native builds only";
-  Spusteni s;
-  s.vstup = "\n400\n\n\n0\n\n";
-  s.prostredi = {"LD_PRELOAD=" CERSTVA_SEKUNDA};
-  Beh beh = Spustit(s);
-  auto obrazovky = [](Prepis& p) { p.Zadani().Otevreni(400).Zadani().Konec(); };
+  Beh beh = SKnihovnou(CERSTVA_SEKUNDA);
   EXPECT_EQ(beh.stav, 0);
-  EXPECT_EQ(beh.vystup, Ocekavany(beh, obrazovky));
+  EXPECT_EQ(beh.vystup, Ocekavany(beh, Tah400));
 }
 
 // Where the C library's rand() draws otherwise than the game's own copy of
 // it (here another library put in front of the game), the game shows the
 // library's rolls.
 TEST(Hra, AnotherCLibrarysRand) {
-  if (std::string(JINY_RAND).empty() || HraProWindows() || HraProWeb())
+  if (!LzePredradit(JINY_RAND))
     GTEST_SKIP() << "LD_PRELOAD of a library built here: native builds only";
-  Spusteni s;
-  s.vstup = "\n400\n\n\n0\n\n";
-  s.prostredi = {"LD_PRELOAD=" JINY_RAND};
-  Beh beh = Spustit(s);
-  auto obrazovky = [](Prepis& p) { p.Zadani().Otevreni(400).Zadani().Konec(); };
+  Beh beh = SKnihovnou(JINY_RAND);
   auto jineHody = [](unsigned seminko) {
     return [stav = seminko]() mutable { return JinyRand(stav) % 10000; };
   };
   EXPECT_EQ(beh.stav, 0);
-  EXPECT_EQ(beh.vystup, Ocekavany(beh, obrazovky, jineHody));
-  EXPECT_NE(beh.vystup, Ocekavany(beh, obrazovky));
+  EXPECT_EQ(beh.vystup, Ocekavany(beh, Tah400, jineHody));
+  EXPECT_NE(beh.vystup, Ocekavany(beh, Tah400));
 }

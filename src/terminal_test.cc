@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 
 #include "prepis.h"
 #include "spusteni.h"
@@ -167,6 +166,24 @@ const char kBila[] = "\x1b[97m";  // 15: bright white
 const char kPrvniBarva[] = "\x1b[97;40m";
 const char kSmazat[] = "\x1b[H\x1b[2J\x1b[3J";
 
+// Whether the terminal shows what a pipe gets of a game of one turn of 300
+// crates, for one of the seconds it ran in: its line ends as a terminal's,
+// each form feed as `smazat`.
+bool ObrazovkyRoury(const Terminal& terminal, const std::string& smazat) {
+  for (std::time_t sekunda = terminal.od; sekunda <= terminal.po; sekunda++) {
+    Prepis prepis(Hody(static_cast<unsigned>(sekunda)));
+    prepis.Uvod().Zadani().Otevreni(300).Zadani().Konec();
+    std::string ocekavana;
+    for (char znak : prepis.Text())
+      ocekavana += znak == '\f'   ? smazat
+                   : znak == '\n' ? "\r\n"
+                                  : std::string(1, znak);
+    if (terminal.obrazovka == ocekavana)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TEST(Terminal, TierWordsInTheirColours) {
@@ -263,61 +280,38 @@ TEST(Terminal, CtrlZGivesTheShellItsColoursWhileStopped) {
   EXPECT_NE(terminal.obrazovka.find("2. bedna -> "), std::string::npos);
 }
 
-// NO_COLOR set: not one colour code, and otherwise the very screens, each
-// cleared. Set but empty, it is as if unset.
-TEST(Terminal, NoColor) {
-  Moznosti bezBarev;
-  bezBarev.prostredi = {"NO_COLOR=1"};
-  Terminal terminal(Hra(), bezBarev);
-  ASSERT_GT(terminal.pid, 0);
-  terminal.Napsat("\n300\n\n\n0\n\n");
-  ASSERT_TRUE(terminal.Cist());
-  EXPECT_EQ(WEXITSTATUS(terminal.Konec()), 0);
-  EXPECT_FALSE(
-      std::regex_search(terminal.obrazovka, std::regex("\x1b\\[[0-9;]*m")));
-  bool nalezeno = false;
-  for (std::time_t sekunda = terminal.od; sekunda <= terminal.po; sekunda++) {
-    Prepis prepis(Hody(static_cast<unsigned>(sekunda)));
-    prepis.Uvod().Zadani().Otevreni(300).Zadani().Konec();
-    std::string ocekavana;
-    for (char znak : prepis.Text())
-      ocekavana += znak == '\f'   ? kSmazat
-                   : znak == '\n' ? "\r\n"
-                                  : std::string(1, znak);
-    nalezeno |= terminal.obrazovka == ocekavana;
+// Without colours where the player or the terminal asks: with NO_COLOR
+// set, the very screens of a pipe, each cleared as a terminal is; at a
+// terminal that says it is dumb, the screens of a pipe, form feeds and all.
+// Not one colour code either way: the screens are compared byte for byte.
+TEST(Terminal, WithoutColours) {
+  struct {
+    const char* promenna;
+    const char* smazat;
+  } pripady[] = {{"NO_COLOR=1", kSmazat}, {"TERM=dumb", "\f"}};
+  for (auto& p : pripady) {
+    SCOPED_TRACE(p.promenna);
+    Moznosti moznosti;
+    moznosti.prostredi = {p.promenna};
+    Terminal terminal(Hra(), moznosti);
+    ASSERT_GT(terminal.pid, 0);
+    terminal.Napsat("\n300\n\n\n0\n\n");
+    ASSERT_TRUE(terminal.Cist());
+    EXPECT_EQ(WEXITSTATUS(terminal.Konec()), 0);
+    EXPECT_TRUE(ObrazovkyRoury(terminal, p.smazat));
   }
-  EXPECT_TRUE(nalezeno) << "the screens of a pipe, cleared as a terminal is";
-
-  bezBarev.prostredi = {"NO_COLOR="};
-  Terminal prazdne(Hra(), bezBarev);
-  ASSERT_GT(prazdne.pid, 0);
-  prazdne.Napsat("\n0\n\n");
-  ASSERT_TRUE(prazdne.Cist());
-  prazdne.Konec();
-  EXPECT_EQ(prazdne.obrazovka.find(kPrvniBarva), 0u);
 }
 
-// A terminal that says it is dumb gets what a pipe gets: not one escape
-// sequence, a form feed before each new screen.
-TEST(Terminal, DumbTerminal) {
-  Moznosti hloupy;
-  hloupy.prostredi = {"TERM=dumb"};
-  Terminal terminal(Hra(), hloupy);
+// NO_COLOR set but empty is as if unset.
+TEST(Terminal, EmptyNoColor) {
+  Moznosti prazdne;
+  prazdne.prostredi = {"NO_COLOR="};
+  Terminal terminal(Hra(), prazdne);
   ASSERT_GT(terminal.pid, 0);
-  terminal.Napsat("\n300\n\n\n0\n\n");
+  terminal.Napsat("\n0\n\n");
   ASSERT_TRUE(terminal.Cist());
-  EXPECT_EQ(WEXITSTATUS(terminal.Konec()), 0);
-  EXPECT_EQ(terminal.obrazovka.find('\x1b'), std::string::npos);
-  bool nalezeno = false;
-  for (std::time_t sekunda = terminal.od; sekunda <= terminal.po; sekunda++) {
-    Prepis prepis(Hody(static_cast<unsigned>(sekunda)));
-    prepis.Uvod().Zadani().Otevreni(300).Zadani().Konec();
-    std::string ocekavana;
-    for (char znak : prepis.Text())
-      ocekavana += znak == '\n' ? "\r\n" : std::string(1, znak);
-    nalezeno |= terminal.obrazovka == ocekavana;
-  }
-  EXPECT_TRUE(nalezeno) << "the screens of a pipe";
+  terminal.Konec();
+  EXPECT_EQ(terminal.obrazovka.find(kPrvniBarva), 0u);
 }
 
 // One Ctrl+D ends the game wherever it waits: the final statement shows,
