@@ -19,7 +19,7 @@ std::vector<uint32_t> Kusy(Bity128 a) {
 
 Bity128 ZKusu(const std::vector<uint32_t>& kusy) {
   Bity128 a = {0, 0};
-  for (int i = 0; i < 4; i++) {
+  for (size_t i = 0; i < 4; i++) {
     a.dolni |= uint64_t{kusy[i] & 0xffff} << (16 * i);
     a.horni |= uint64_t{kusy[i + 4] & 0xffff} << (16 * i);
   }
@@ -28,9 +28,9 @@ Bity128 ZKusu(const std::vector<uint32_t>& kusy) {
 
 Bity128 SoucinJinak(uint64_t a, uint64_t b) {
   std::vector<uint32_t> x = Kusy({0, a}), y = Kusy({0, b}), z(8, 0);
-  for (int i = 0; i < 4; i++) {
+  for (size_t i = 0; i < 4; i++) {
     uint32_t prenos = 0;
-    for (int j = 0; i + j < 8; j++) {
+    for (size_t j = 0; i + j < 8; j++) {
       uint32_t t = (j < 4 ? x[i] * y[j] : 0) + z[i + j] + prenos;
       // Each piece below 2^16: the product below 2^32 - 2^17 + 1, with the
       // piece and the carry below 2^32.
@@ -44,7 +44,7 @@ Bity128 SoucinJinak(uint64_t a, uint64_t b) {
 Bity128 SoucetJinak(Bity128 a, Bity128 b) {
   std::vector<uint32_t> x = Kusy(a), y = Kusy(b);
   uint32_t prenos = 0;
-  for (int i = 0; i < 8; i++) {
+  for (size_t i = 0; i < 8; i++) {
     uint32_t t = x[i] + y[i] + prenos;
     x[i] = t & 0xffff;
     prenos = t >> 16;
