@@ -2,8 +2,9 @@
 # inside its JavaScript so that the page plays from file:// too, and the
 # page around it in build/web/stranka (index.html at its root, nothing
 # fetched from elsewhere), zipped for an HTML5 game host. The page's
-# libraries come from npm as web/package-lock.json pins them; esbuild puts
-# the page's modules and xterm.js into one script.
+# libraries are npm's packages, kept in web/npm as npm serves them and
+# installed by npm ci as web/package-lock.json pins them, with no network;
+# esbuild puts the page's modules and xterm.js into one script.
 # The page starts main itself, through ccall, whose promise tells it when
 # the game has ended: this emscripten says nothing else of a main that
 # waited for input on the way.
@@ -17,13 +18,17 @@ find_program(ESBUILD esbuild REQUIRED)
 
 set(npm ${PROJECT_BINARY_DIR}/npm)
 set(web ${PROJECT_SOURCE_DIR}/web)
+file(GLOB baliky ${web}/npm/*.tgz)
 add_custom_command(
   OUTPUT ${npm}/node_modules/.package-lock.json
   COMMAND ${CMAKE_COMMAND} -E copy ${web}/package.json ${web}/package-lock.json
           ${npm}
-  COMMAND ${NPM} ci --prefix ${npm} --no-audit --no-fund --loglevel=error
-  DEPENDS ${web}/package.json ${web}/package-lock.json
-  COMMENT "The page's libraries from npm")
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${npm}/npm
+  COMMAND ${CMAKE_COMMAND} -E copy ${baliky} ${npm}/npm
+  COMMAND ${NPM} ci --prefix ${npm} --offline --no-audit --no-fund
+          --loglevel=error
+  DEPENDS ${web}/package.json ${web}/package-lock.json ${baliky}
+  COMMENT "The page's libraries")
 
 set(stranka ${PROJECT_BINARY_DIR}/stranka)
 set(moduly ${web}/stranka.js ${web}/platforma.js ${web}/linka.js)
