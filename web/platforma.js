@@ -39,8 +39,9 @@ export function spustitHru(terminal, poKonci) {
     },
   );
 
-  // 0 once the terminal has the bytes, or -1 where Ctrl+C came first, to
-  // be told once. A game that was left waits for ever.
+  // 0 once the terminal has been given the bytes, the game waiting while
+  // more than kNejviceNaCeste of them are not yet shown; or -1 where Ctrl+C
+  // came first, told once. A game that was left waits for ever.
   async function naVystup(data) {
     for (let i = 0; ; i += kKus) {
       if (opustena) await new Promise(() => {});
