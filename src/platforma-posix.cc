@@ -27,12 +27,8 @@ static bool barvy;       // and colour the text
 // queued last.
 static int barvaVeVystupu = -1;
 static volatile sig_atomic_t barvaNaTerminalu = -1;
-// The background of the colour last put among the text: the game's colours
-// all have a black one, so after the first colour only the foreground needs
-// writing.
+// The background of the colour last put among the text.
 static int pozadiVeVystupu = -1;
-
-static_assert(kNejviceZnakuBarvy <= kNejviceZnaku, "the longest colour");
 
 static void NapsatHned(const char* text, size_t delka) {
   ssize_t zapsano = write(STDOUT_FILENO, text, delka);
@@ -124,22 +120,11 @@ int UkoncitPlatformu() {
 
 size_t ZobrazitBarvu(int barva, char* kam) {
   barva &= 0xffff;
-  int pozadi = barva >> 4 & 0xf;
-  bool sPozadim = pozadi != pozadiVeVystupu;
-  pozadiVeVystupu = pozadi;
   barvaVeVystupu = barva;
-  return SekvenceBarvy(barva, sPozadim, kam);
+  return DalsiSekvenceBarvy(barva, pozadiVeVystupu, kam);
 }
 
-size_t SmazatObrazovku(char* kam) {
-  static_assert(sizeof kSmazatTerminal - 1 <= kNejviceZnaku, "the longest");
-  if (!jeTerminal) {
-    *kam = '\f';
-    return 1;
-  }
-  std::memcpy(kam, kSmazatTerminal, sizeof kSmazatTerminal - 1);
-  return sizeof kSmazatTerminal - 1;
-}
+size_t SmazatObrazovku(char* kam) { return SekvenceSmazani(jeTerminal, kam); }
 
 int ZapsatVystup(const char* text, size_t delka) {
   // Ctrl+Z waits while text goes out to the terminal, so that the colour

@@ -9,13 +9,9 @@
 #include <emscripten.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platforma.h"
 #include "sekvence.h"
-
-static_assert(kNejviceZnakuBarvy <= kNejviceZnaku, "the longest colour");
-static_assert(sizeof kSmazatTerminal - 1 <= kNejviceZnaku, "the longest");
 
 // The calls into JavaScript; their bodies are JavaScript, which
 // clang-format would take for C++.
@@ -70,21 +66,10 @@ int UkoncitPlatformu() {
 }
 
 size_t ZobrazitBarvu(int barva, char* kam) {
-  barva &= 0xffff;
-  int pozadi = barva >> 4 & 0xf;
-  bool sPozadim = pozadi != pozadiVeVystupu;
-  pozadiVeVystupu = pozadi;
-  return SekvenceBarvy(barva, sPozadim, kam);
+  return DalsiSekvenceBarvy(barva & 0xffff, pozadiVeVystupu, kam);
 }
 
-size_t SmazatObrazovku(char* kam) {
-  if (!barvy) {
-    *kam = '\f';
-    return 1;
-  }
-  std::memcpy(kam, kSmazatTerminal, sizeof kSmazatTerminal - 1);
-  return sizeof kSmazatTerminal - 1;
-}
+size_t SmazatObrazovku(char* kam) { return SekvenceSmazani(barvy, kam); }
 
 int ZapsatVystup(const char* text, size_t delka) {
   int vysledek = NaVystup(text, delka);

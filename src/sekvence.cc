@@ -1,5 +1,12 @@
 #include "sekvence.h"
 
+#include <cstring>
+
+#include "platforma.h"
+
+static_assert(kNejviceZnakuBarvy <= kNejviceZnaku, "the longest colour");
+static_assert(sizeof kSmazatTerminal - 1 <= kNejviceZnaku, "the longest");
+
 // Attribute bits are blue, green, red; ANSI numbers the same colours red 1,
 // green 2, blue 4.
 static int Ansi(int bity) {
@@ -24,4 +31,20 @@ size_t SekvenceBarvy(int barva, bool sPozadim, char* kam) {
   }
   *dalsi++ = 'm';
   return static_cast<size_t>(dalsi - kam);
+}
+
+size_t DalsiSekvenceBarvy(int barva, int& pozadi, char* kam) {
+  int jeho = barva >> 4 & 0xf;
+  bool sPozadim = jeho != pozadi;
+  pozadi = jeho;
+  return SekvenceBarvy(barva, sPozadim, kam);
+}
+
+size_t SekvenceSmazani(bool terminal, char* kam) {
+  if (!terminal) {
+    *kam = '\f';
+    return 1;
+  }
+  std::memcpy(kam, kSmazatTerminal, sizeof kSmazatTerminal - 1);
+  return sizeof kSmazatTerminal - 1;
 }

@@ -15,6 +15,17 @@ inline constexpr char kSmazatTerminal[] = "\x1b[H\x1b[2J\x1b[3J";
 constexpr size_t kNejviceZnakuBarvy = sizeof "\x1b[97;107m" - 1;
 
 // The SGR sequence of a console attribute (bits 0 to 3 blue, green, red,
-// intensity; 4 to 7 the background the same way), with its background or
-// the foreground alone, written at `kam`; returns its length.
+// intensity; 4 to 7 the background the same way; only the low 16 bits
+// count), with its background or the foreground alone, written at `kam`;
+// returns its length.
 size_t SekvenceBarvy(int barva, bool sPozadim, char* kam);
+
+// The sequence of `barva` among the text: its background only where it
+// differs from `pozadi`, the background written last (-1 before any), which
+// then becomes this one's. The game's colours all have a black background,
+// so after the first colour only the foreground needs writing.
+size_t DalsiSekvenceBarvy(int barva, int& pozadi, char* kam);
+
+// What leaves an empty screen: kSmazatTerminal on a terminal, elsewhere a
+// form feed, so that a saved transcript shows where each screen began.
+size_t SekvenceSmazani(bool terminal, char* kam);
