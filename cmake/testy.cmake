@@ -64,16 +64,16 @@ gtest_discover_tests(jednotkove_testy DISCOVERY_MODE PRE_TEST)
 # and tools/test-windows.sh plays it in Wine's console under a parent that
 # reads back the console's colours.
 if(WIN32)
-  add_executable(barvy_konzole src/platforma-win32_test.cc)
+  add_executable(barvy_konzole tests/barvy_konzole.cc)
   return()
 endif()
 add_executable(testy_hry
-  src/hra_test.cc
-  src/terminal_test.cc
-  src/vstup_test.cc
-  src/vystup_test.cc
-  src/prepis.cc
-  src/spusteni.cc)
+  tests/hra_test.cc
+  tests/terminal_test.cc
+  tests/vstup_test.cc
+  tests/vystup_test.cc
+  tests/prepis.cc
+  tests/spusteni.cc)
 target_link_libraries(testy_hry PRIVATE hra GTest::gtest_main util)
 # The game under test, behind the emulator that runs it in a cross build.
 string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
@@ -87,10 +87,10 @@ add_dependencies(testy_hry truhlovypraskovac)
 if(CMAKE_CROSSCOMPILING)
   target_compile_definitions(testy_hry PRIVATE JINY_RAND="" CERSTVA_SEKUNDA="")
 else()
-  add_library(jiny_rand SHARED src/jiny_rand.cc)
-  add_library(cerstva_sekunda SHARED src/cerstva_sekunda.cc)
+  add_library(jiny_rand SHARED tests/jiny_rand.cc)
+  add_library(cerstva_sekunda SHARED tests/cerstva_sekunda.cc)
   # A clock fixed to a second, for the web page's test's Linux game.
-  add_library(pevna_sekunda SHARED src/pevna_sekunda.cc)
+  add_library(pevna_sekunda SHARED tests/pevna_sekunda.cc)
   foreach(knihovna jiny_rand cerstva_sekunda pevna_sekunda)
     target_compile_options(${knihovna} PRIVATE -fno-sanitize=all)
     add_dependencies(testy_hry ${knihovna})
