@@ -39,7 +39,20 @@ for balik in $chybi; do
       ;;
   esac
 done
-$root apt-get update -q
+# Another apt (a desktop's updates at boot) may hold the package lists or
+# dpkg for a while: wait for it, up to ten minutes, rather than fail.
+cekat=600
+vypis=$(mktemp)
+trap 'rm -f "$vypis"' EXIT
+konec=$((SECONDS + cekat))
+until $root apt-get update -q >"$vypis" 2>&1; do
+  if ! grep -q 'Could not get lock' "$vypis" || [ $SECONDS -ge $konec ]; then
+    cat "$vypis" >&2
+    exit 1
+  fi
+  sleep 1
+done
+cat "$vypis"
 # Through env, as sudo would drop a variable set before it.
 $root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
-  --no-install-recommends $chybi
+  -o DPkg::Lock::Timeout=$cekat --no-install-recommends $chybi
