@@ -37,6 +37,12 @@ add_test(NAME VydaniVsudeStejne
           -DREADME=${PROJECT_SOURCE_DIR}/README.md
           "-DMANUALY=${PROJECT_SOURCE_DIR}/man/truhlovypraskovac.6;${PROJECT_SOURCE_DIR}/man/cs/truhlovypraskovac.6"
           -P ${PROJECT_SOURCE_DIR}/cmake/verze.cmake)
+# The documents' links and the codemap's paths point at what is there.
+file(GLOB dokumenty RELATIVE ${PROJECT_SOURCE_DIR}
+     ${PROJECT_SOURCE_DIR}/*.md ${PROJECT_SOURCE_DIR}/docs/*.md)
+add_test(NAME Dokumenty
+  COMMAND ${CMAKE_COMMAND} -DKOREN=${PROJECT_SOURCE_DIR} "-DDOKUMENTY=${dokumenty}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/dokumenty.cmake)
 add_test(NAME DatumVydani
   COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/datum_test.cmake)
 
