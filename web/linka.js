@@ -1,17 +1,54 @@
 // The line discipline of a terminal as Linux sets one up (canonical mode,
-// ECHO, ECHOE, ECHOCTL, ISIG, ICRNL): the keys come in, the echo goes out,
-// and the program reads whole lines, or what Ctrl+D ends.
+// ECHO, ECHOE, ECHOK, ECHOKE, ECHOCTL, ISIG, ICRNL, IUTF8): the keys come
+// in, the echo goes out, and the program reads whole lines, or what Ctrl+D
+// ends. Control characters are echoed visibly and never reach the
+// terminal as themselves, so no key or paste can clear, move or colour
+// the screen.
 
 const enkoder = new TextEncoder();
 
+// Linux keeps a line of at most this many bytes; past it, only a line end
+// is taken (what else is typed is echoed and thrown away).
+const kNejdelsiRadek = 4095;
+// Typed or pasted text is taken this many characters at a time, the page
+// getting its turn between them, so that no paste holds it up.
+const kDavka = 16384;
+
+// A word, for Ctrl+W, is letters, digits and underscores; Linux asks of a
+// character's first byte, and takes the first bytes of Latin-1 letters
+// (à to ÿ, not × or ÷) for letters too.
+function jePismeno(bajt) {
+  return (
+    (bajt >= 0x30 && bajt <= 0x39) ||
+    (bajt >= 0x41 && bajt <= 0x5a) ||
+    (bajt >= 0x61 && bajt <= 0x7a) ||
+    bajt === 0x5f ||
+    (bajt >= 0xc0 && bajt !== 0xd7 && bajt !== 0xf7)
+  );
+}
+
+// How a character the player typed is shown: a C0 control as ^X, a C1
+// control (U+0080 to U+009F) as the 7-bit sequence it stands for, ^[
+// and a character; anything else as itself. A tab moves to the next tab
+// stop, as Linux echoes it.
+function videt(kod, znak) {
+  if (kod < 32 && kod !== 9) return "^" + String.fromCharCode(kod + 64);
+  if (kod >= 0x80 && kod <= 0x9f) return "^[" + String.fromCharCode(kod - 64);
+  return znak;
+}
+
 // `ozvena(text)` shows what the terminal echoes; `preruseni()` is called on
-// Ctrl+C. Returns the discipline: klavesy(text) for what the player types,
-// cist(kolik) for the program's reads, zavrit() once the program has ended.
+// Ctrl+C. Returns the discipline: klavesy(text) for what the player types
+// or pastes, cist(kolik) for the program's reads, zavrit() once the
+// program has ended.
 export function novaLinka(ozvena, preruseni) {
   let radek = []; // the line being typed: a byte and its echo's width each
   const hotove = []; // lines ready to read (an empty one ends the input)
   let ctenar = null; // a read that waits: {kolik, splnit}
   let zavrena = false;
+  let cekajici = ""; // typed or pasted, not yet taken
+  let naplanovano = false;
+  let vystup = ""; // the echo of what has been taken so far
 
   function predat() {
     if (!ctenar || hotove.length === 0) return;
@@ -32,46 +69,103 @@ export function novaLinka(ozvena, preruseni) {
     radek = [];
   }
 
+  // Takes back the last character typed, all its bytes.
+  function smazatZnak() {
+    let sirka = 0;
+    while (radek.length > 0 && sirka === 0) sirka = radek.pop()[1];
+    vystup += "\b \b".repeat(sirka);
+  }
+
+  // Ctrl+W: the blanks and signs before the cursor, then the word.
+  function smazatSlovo() {
+    let videlPismeno = false;
+    while (radek.length > 0) {
+      let i = radek.length - 1;
+      while (i > 0 && radek[i][1] === 0) i--;
+      const pismeno = jePismeno(radek[i][0]);
+      if (!pismeno && videlPismeno) return;
+      videlPismeno ||= pismeno;
+      smazatZnak();
+    }
+  }
+
+  // Takes one character; false once the program has been interrupted.
   function klavesa(znak) {
     let kod = znak.codePointAt(0);
     if (kod === 3) {
-      // Ctrl+C: echoed, the input thrown away, the program interrupted.
-      ozvena("^C");
+      // Ctrl+C: the program interrupted (which throws away what it wrote
+      // and the terminal has not shown), the input thrown away, echoed.
+      preruseni();
+      ozvena(vystup + "^C");
+      vystup = "";
       radek = [];
       hotove.length = 0;
+      cekajici = "";
       if (ctenar) {
         ctenar.splnit(null);
         ctenar = null;
       }
-      preruseni();
-      return;
+      return false;
     }
     if (kod === 13) kod = 10;
     if (kod === 10) {
-      ozvena("\r\n");
+      vystup += "\r\n";
       dokoncit(true);
     } else if (kod === 4) {
       dokoncit(false); // at the start of a line: an empty read, the end
     } else if (kod === 127) {
-      // Backspace: the last character typed, all its bytes.
-      let sirka = 0;
-      while (radek.length > 0 && sirka === 0) sirka = radek.pop()[1];
-      ozvena("\b \b".repeat(sirka));
-    } else if (kod < 32 && kod !== 9) {
-      ozvena("^" + String.fromCharCode(kod + 64));
-      radek.push([kod, 2]);
+      smazatZnak();
+    } else if (kod === 0x15) {
+      while (radek.length > 0) smazatZnak(); // Ctrl+U
+    } else if (kod === 0x17) {
+      smazatSlovo();
     } else {
-      ozvena(znak);
-      const bajty = enkoder.encode(znak);
-      bajty.forEach((bajt, i) => radek.push([bajt, i === 0 ? 1 : 0]));
+      const ukazany = videt(kod, znak);
+      vystup += ukazany;
+      // Its bytes as far as the line has room: Linux keeps the first ones
+      // of a character that the limit cuts.
+      if (radek.length >= kNejdelsiRadek) return true;
+      if (kod < 0x80 && ukazany === znak) {
+        radek.push([kod, 1]);
+        return true;
+      }
+      const sirka = [...ukazany].length;
+      enkoder.encode(znak).forEach((bajt, i) => {
+        if (radek.length < kNejdelsiRadek) radek.push([bajt, i === 0 ? sirka : 0]);
+      });
     }
+    return true;
+  }
+
+  // A batch of what waits, then the page's turn.
+  function zpracovat() {
+    naplanovano = false;
+    let konec = Math.min(kDavka, cekajici.length);
+    // Not between the halves of a surrogate pair.
+    const kod = cekajici.charCodeAt(konec - 1);
+    if (konec < cekajici.length && kod >= 0xd800 && kod <= 0xdbff) konec++;
+    const davka = cekajici.slice(0, konec);
+    cekajici = cekajici.slice(konec);
+    for (const znak of davka) if (zavrena || !klavesa(znak)) break;
+    if (vystup) ozvena(vystup);
+    vystup = "";
+    predat();
+    if (cekajici && !zavrena) naplanovat();
+  }
+
+  function naplanovat() {
+    if (naplanovano) return;
+    naplanovano = true;
+    setTimeout(zpracovat, 0);
   }
 
   return {
     klavesy(text) {
       if (zavrena) return;
-      for (const znak of text) klavesa(znak);
-      predat();
+      cekajici += text;
+      // A key or a short paste at once; a long one a batch at a time.
+      if (!naplanovano && cekajici.length <= kDavka) zpracovat();
+      else naplanovat();
     },
     // Up to `kolik` bytes of the next line: a Uint8Array, empty at the end
     // of input, or null when Ctrl+C comes first.
@@ -83,6 +177,7 @@ export function novaLinka(ozvena, preruseni) {
     },
     zavrit() {
       zavrena = true;
+      cekajici = "";
     },
   };
 }
