@@ -31,7 +31,7 @@ add_custom_command(
   COMMENT "The page's libraries")
 
 set(stranka ${PROJECT_BINARY_DIR}/stranka)
-set(moduly ${web}/stranka.js ${web}/platforma.js ${web}/linka.js)
+set(moduly ${web}/stranka.js ${web}/platforma.js ${web}/linka.js ${web}/vystup.js)
 add_custom_command(
   OUTPUT ${stranka}/stranka.js
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${npm}/node_modules

@@ -1,66 +1,104 @@
 // The game's platform on the page: starts the game (truhlovypraskovac.js,
 // a script of the page with the WebAssembly inside, which defines
-// TruhlovypraskovacHra) on a terminal of xterm.js. What the game writes
-// goes to the terminal as it comes, in small pieces, and the game waits
-// while the terminal has much left to show: the page stays alive and the
-// crates go by. What the game reads comes from the line discipline.
+// TruhlovypraskovacHra) on a terminal of xterm.js. What the game writes,
+// and what the line discipline echoes after it, waits in a queue that
+// leaves out what the terminal would only throw away (vystup.js), and the
+// terminal is given a piece of it whenever it has parsed the last one.
+// What the game reads comes from the line discipline.
 import { novaLinka } from "./linka.js";
+import { novyVystup } from "./vystup.js";
 
-// xterm.js parses each write whole: a large one would hold up the page,
-// and many small ones cost more than the parsing (bench/web.sh measured
-// 32 KiB as about the best of both).
+// xterm.js parses each write whole: a piece of about this many bytes at a
+// time keeps the page alive and costs little more than one large write.
 const kKus = 32768;
-// Bytes given to the terminal and not yet shown, at most: enough that it
-// never runs dry while the game makes more.
-const kNejviceNaCeste = 524288;
+// Bytes the game may be ahead of the terminal by where none can be left
+// out; past them it waits.
+const kNejviceCekajicich = 8 << 20;
+// The game runs at most this many milliseconds before the page has its
+// turn: a frame, a key.
+const kNejdeleBezPrestavky = 8;
 
-// Starts a game on `terminal`; `poKonci(stav)` is called when it ends.
-// Returns klavesy(text), for what the player types, and opustit(), which
-// leaves the game where it is, for good.
-export function spustitHru(terminal, poKonci) {
+const kodovac = new TextEncoder();
+const nikdy = new Promise(() => {});
+
+// A turn for the page's other tasks, without a timer's least delay.
+const kanal = new MessageChannel();
+const cekajiNaTah = [];
+kanal.port1.onmessage = () => cekajiNaTah.shift()();
+function tahStranky() {
+  return new Promise((dal) => {
+    cekajiNaTah.push(dal);
+    kanal.port2.postMessage(null);
+  });
+}
+
+// Starts a game on `terminal`; `poKonci(stav)` is called when it ends, and
+// `priChybe(duvod)` where it cannot start. Returns klavesy(text), for what
+// the player types, and opustit(), which leaves the game where it is, for
+// good, its output no longer given to the terminal.
+export function spustitHru(terminal, poKonci, priChybe) {
   let preruseno = false; // Ctrl+C, not yet told to the game
   let opustena = false;
-  let naCeste = 0;
+  const vystup = novyVystup(terminal.rows, terminal.options.scrollback);
+  const zmenaVelikosti = terminal.onResize(({ rows }) =>
+    vystup.velikost(rows, terminal.options.scrollback),
+  );
+  let naCeste = false; // a piece the terminal has not yet parsed
   let dohnat = null; // the game waits for the terminal to catch up
+  let prestavka = performance.now();
 
-  function pustit() {
-    const dal = dohnat;
-    dohnat = null;
-    if (dal) dal();
+  function podat() {
+    if (naCeste || opustena) return;
+    const kus = vystup.vzit(kKus);
+    if (vystup.cekajici <= kNejviceCekajicich / 2 && dohnat) {
+      dohnat();
+      dohnat = null;
+    }
+    if (!kus) {
+      if (skoncila) oznamitKonec();
+      return;
+    }
+    naCeste = true;
+    terminal.write(kus, () => {
+      naCeste = false;
+      podat();
+    });
   }
 
   const linka = novaLinka(
     (text) => {
-      if (!opustena) terminal.write(text);
+      vystup.pridat(kodovac.encode(text));
+      podat();
     },
     () => {
+      // As a tty's interrupt, it throws away what the game wrote and the
+      // terminal has not been given.
+      vystup.zahodit();
       preruseno = true;
-      pustit();
+      if (dohnat) dohnat();
+      dohnat = null;
     },
   );
 
-  // 0 once the terminal has been given the bytes, the game waiting while
-  // more than kNejviceNaCeste of them are not yet shown; or -1 where Ctrl+C
-  // came first, told once. A game that was left waits for ever.
+  // 0 once the bytes are queued, or -1 where Ctrl+C came first, told once.
+  // The game waits while the terminal is far behind, and now and then so
+  // that the page has its turn. A game that was left waits for ever.
   async function naVystup(data) {
-    for (let i = 0; ; i += kKus) {
-      if (opustena) await new Promise(() => {});
-      if (preruseno) {
-        preruseno = false;
-        return -1;
+    if (opustena) await nikdy;
+    if (!preruseno) {
+      vystup.pridat(data);
+      podat();
+      if (vystup.cekajici > kNejviceCekajicich) {
+        await new Promise((dal) => (dohnat = dal));
+      } else if (performance.now() - prestavka > kNejdeleBezPrestavky) {
+        await tahStranky();
+        prestavka = performance.now();
       }
-      if (i >= data.length) return 0;
-      const kus = data.subarray(i, i + kKus);
-      naCeste += kus.length;
-      terminal.write(kus, () => {
-        naCeste -= kus.length;
-        if (naCeste <= kNejviceNaCeste / 2) pustit();
-      });
-      if (naCeste > kNejviceNaCeste)
-        await new Promise((dal) => {
-          dohnat = dal;
-        });
     }
+    if (opustena) await nikdy;
+    if (!preruseno) return 0;
+    preruseno = false;
+    return -1;
   }
 
   async function zeVstupu(kolik) {
@@ -69,38 +107,53 @@ export function spustitHru(terminal, poKonci) {
       return null;
     }
     const data = await linka.cist(kolik);
-    if (opustena) await new Promise(() => {});
+    prestavka = performance.now();
+    if (opustena) await nikdy;
     if (data === null) preruseno = false;
     return data;
   }
 
+  // The end is told once the terminal has shown all the game wrote.
   let skoncila = false;
+  let stavKonce;
   function konec(stav) {
     if (skoncila) return;
     skoncila = true;
+    stavKonce = stav;
     linka.zavrit();
-    if (!opustena) poKonci(stav);
+    zmenaVelikosti.dispose();
+    podat();
   }
-  globalThis.TruhlovypraskovacHra({
-    jeTerminal: () => true,
-    naVystup,
-    zeVstupu,
-    noInitialRun: true,
-    // An exit on the way (a refused write, Ctrl+C); what it throws stops
-    // the game's code where it is.
-    quit(stav, vyjimka) {
-      konec(stav);
-      throw vyjimka;
-    },
-  }).then((modul) =>
-    modul.ccall("main", "number", [], [], { async: true }).then(konec, () => {}),
-  );
+  function oznamitKonec() {
+    if (stavKonce === undefined || opustena) return;
+    poKonci(stavKonce);
+    stavKonce = undefined;
+  }
+  globalThis
+    .TruhlovypraskovacHra({
+      jeTerminal: () => true,
+      naVystup,
+      zeVstupu,
+      noInitialRun: true,
+      // An exit on the way (a refused write, Ctrl+C); what it throws stops
+      // the game's code where it is.
+      quit(stav, vyjimka) {
+        konec(stav);
+        throw vyjimka;
+      },
+    })
+    .then(
+      (modul) =>
+        modul.ccall("main", "number", [], [], { async: true }).then(konec, () => {}),
+      (chyba) => priChybe(chyba?.message ?? String(chyba)),
+    );
 
   return {
     klavesy: (text) => linka.klavesy(text),
     opustit() {
       opustena = true;
       linka.zavrit();
+      zmenaVelikosti.dispose();
     },
   };
 }

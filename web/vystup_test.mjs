@@ -1,0 +1,136 @@
+// What the page gives its terminal of the game's output (vystup.js)
+// against the same terminal given every byte: after any stream, the whole
+// buffer (scrollback and screen, each cell's text, colours and attributes)
+// and the cursor must be the same.
+//
+//   node --test web/vystup_test.mjs    (after the web build's npm ci)
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { test } from "node:test";
+import { novyVystup } from "./vystup.js";
+
+const vyzadat = createRequire(new URL("../build/web/npm/node_modules/", import.meta.url));
+const { Terminal } = vyzadat("@xterm/headless");
+
+const kHistorie = 1000; // xterm.js's scrollback, which the page keeps
+
+function novyTerminal(sloupcu, radku) {
+  return new Terminal({ cols: sloupcu, rows: radku, scrollback: kHistorie, convertEol: true, allowProposedApi: true });
+}
+
+function zapsat(terminal, data) {
+  return new Promise((hotovo) => terminal.write(data, hotovo));
+}
+
+// The whole buffer and the cursor, a line of text and of attributes each.
+function obsah(terminal) {
+  const buffer = terminal.buffer.active;
+  const radky = [];
+  const bunka = buffer.getNullCell();
+  for (let y = 0; y < buffer.length; y++) {
+    const radek = buffer.getLine(y);
+    const atributy = [];
+    for (let x = 0; x < terminal.cols; x++) {
+      radek.getCell(x, bunka);
+      atributy.push(
+        [bunka.getFgColorMode(), bunka.getFgColor(), bunka.getBgColorMode(), bunka.getBgColor(),
+         bunka.isBold(), bunka.isDim(), bunka.isItalic(), bunka.isUnderline(), bunka.isInverse(),
+         bunka.isStrikethrough()].join(","),
+      );
+    }
+    radky.push(`${radek.isWrapped ? "+" : " "}${radek.translateToString()}|${atributy.join(" ")}`);
+  }
+  radky.push(`cursor ${buffer.cursorX},${buffer.cursorY} base ${buffer.baseY}`);
+  return radky;
+}
+
+const kodovat = (text) => new TextEncoder().encode(text);
+const kSmazat = "\x1b[H\x1b[2J\x1b[3J";
+const kBarvy = ["\x1b[37m", "\x1b[34m", "\x1b[35m", "\x1b[33m"];
+const kSlova = ["bezna", "vzacna", "epicka", "legendarni!"];
+
+// Crate lines as the game writes them at a terminal, from `od` to `po`.
+function bedny(od, po) {
+  let text = "";
+  for (let n = od; n <= po; n++) {
+    const uroven = (n * 7919) % 4;
+    text += `${n === od ? "" : "\x1b[97m"}${n}. bedna -> ${kBarvy[uroven]}${kSlova[uroven]}\n`;
+  }
+  return text;
+}
+const kZacatekTahu = kSmazat + "\x1b[97;40m======TRUHLOVYPRASKOVAC!======\n\nJe to tu!\n";
+const kKonecTahu = "\x1b[97m\n==============================\n\nStisknete cokoliv pro pokracovani";
+const tah = (pocet) => kZacatekTahu + bedny(1, pocet) + kKonecTahu;
+
+// Streams, each as the writes the game makes (the last maybe cut short of
+// its line end), for a terminal of 80 by 24 unless they say otherwise.
+const kProudy = [
+  ["a long turn", [tah(20000)]],
+  ["a turn of as many lines as push a screen out", [tah(2 * 24 + kHistorie - 4)]],
+  ["a turn ending at a screen's boundary", [kZacatekTahu + bedny(1, 2 * 24 + kHistorie - 3)]],
+  ["a turn one line longer", [kZacatekTahu + bedny(1, 2 * 24 + kHistorie - 2)]],
+  ["a turn one line shorter", [kZacatekTahu + bedny(1, 2 * 24 + kHistorie - 4)]],
+  ["a short turn", [tah(30)]],
+  // The game's output buffer is sent whenever what it writes next would
+  // not fit: a write ends before a sequence, maybe inside a line.
+  ["the game's writes of 256 KiB", (() => {
+    const text = tah(30000);
+    const zapisy = [];
+    for (let i = 0; i < text.length; ) {
+      const konec = i + 262144 >= text.length ? text.length : text.lastIndexOf("\x1b", i + 262144);
+      zapisy.push(text.slice(i, konec));
+      i = konec;
+    }
+    return zapisy;
+  })()],
+  ["the background and attributes changed in the part left out",
+    [kZacatekTahu + bedny(1, 3000) + "\x1b[44;1;4m" + bedny(3001, 6000) + "\x1b[22;3;7;9m" + bedny(6001, 6100) + "\x1b[38;5;208mx\x1b[48;2;1;2;3my\n" + bedny(6101, 9000)]],
+  ["a reset in the part left out", [tah(3000) + "\x1b[0m\n\x1b[1m" + bedny(1, 5000)]],
+  ["a clearing in the part left out", [tah(5000) + kSmazat + tah(4000)]],
+  ["a clearing among the last lines", [tah(5000) + kSmazat + tah(40)]],
+  ["cursor moves in the part left out", [tah(3000) + "\x1b[5;10HX\x1b[2K\x1b[1;1H" + bedny(1, 5000)]],
+  ["a sequence that changes modes", [tah(3000) + "\x1b[?25l" + bedny(1, 5000) + "\x1b[?25h"]],
+  ["a scroll region", [tah(3000) + "\x1b[3;20r" + bedny(1, 5000) + "\x1b[r" + bedny(1, 100)]],
+  ["an SGR parameter not known", [tah(3000) + "\x1b[4:3m" + bedny(1, 5000) + "\x1b[0m" + bedny(1, 3000)]],
+  ["a C1 control", [tah(3000) + "\u009b31m" + bedny(1, 5000)]],
+  ["text of several bytes", [kZacatekTahu + "žluťoučký kůň 😀\n".repeat(4000) + "konec"]],
+  ["backspaces, tabs and carriage returns", [tah(2000) + "12\b \b3\tx\ry\n".repeat(3000) + "4"]],
+  ["lines wider than the terminal", [kZacatekTahu + bedny(100000000, 100003000)], 40, 30],
+  ["a phone's terminal", [tah(20000)], 47, 30],
+];
+
+for (const [nazev, zapisy, sloupcu = 80, radku = 24] of kProudy) {
+  test(nazev, async () => {
+    const vse = novyTerminal(sloupcu, radku);
+    for (const zapis of zapisy) await zapsat(vse, kodovat(zapis));
+
+    // All written before the terminal takes any, as when the game is far
+    // ahead; and a piece at a time, each write then taken.
+    for (const spolu of [true, false]) {
+      const terminal = novyTerminal(sloupcu, radku);
+      const vystup = novyVystup(radku, kHistorie);
+      let dano = 0;
+      const vzit = async () => {
+        for (let kus; (kus = vystup.vzit(32768)); dano += kus.length) await zapsat(terminal, kus);
+      };
+      for (const zapis of zapisy) {
+        vystup.pridat(kodovat(zapis));
+        if (!spolu) await vzit();
+      }
+      await vzit();
+      assert.deepEqual(obsah(terminal), obsah(vse));
+      if (spolu && zapisy.join("").length > 1e6 && !/sequence|region|not known|C1/.test(nazev))
+        assert.ok(dano < 200000, `the terminal was given ${dano} bytes`);
+    }
+  });
+}
+
+test("a piece never ends inside a sequence or a character", () => {
+  const vystup = novyVystup(24, kHistorie);
+  vystup.pridat(kodovat(("\x1b[97mž" + "x".repeat(30) + "\x1b[34m").repeat(3000) + "\n"));
+  vystup.pridat(kodovat(bedny(1, 300)));
+  for (let kus; (kus = vystup.vzit(1000)); ) {
+    const konec = kus.length - 1;
+    assert.ok(kus[konec] === 0x0a || kus.length > 100000, "a piece ends at a line end");
+  }
+});
