@@ -1,57 +1,199 @@
-// The page: the game on a terminal of 80 columns and 24 rows, its font as
-// large as the window lets it be, a button for a new game, and on a touch
-// screen without a keyboard the keys the game needs as buttons. The
-// terminal is window.terminal, for tests and players' own scripts.
+// The page: the game on a terminal as large as its room and a readable
+// font allow, a button for a new game, on a touch screen the keys the game
+// needs as buttons, and a word of what the page is doing: where the game
+// has ended, where the terminal has no focus, where the game cannot start.
+// The terminal is window.terminal, for tests and players' own scripts.
 import { Terminal } from "@xterm/xterm";
 import { spustitHru } from "./platforma.js";
 
+// A phone's narrow screen gets fewer columns rather than a smaller font.
+const kNejmensiPismo = 12;
+const kNejviceSloupcu = 80;
+// Where 80 columns fit, the game's screens fit whole too.
+const kRadkuNaSirce = 24;
+
+const main = document.querySelector("main");
+const stav = main.dataset; // hra: nacita, bezi, skoncila or chyba
+const oznameni = document.getElementById("stav");
+const misto = document.getElementById("terminal");
+
+function chyba(text) {
+  stav.hra = "chyba";
+  oznameni.textContent = "";
+  document.getElementById("zprava").textContent = text;
+}
+
 const terminal = new Terminal({
-  cols: 80,
-  rows: 24,
+  cols: kNejviceSloupcu,
+  rows: kRadkuNaSirce,
   convertEol: true, // a line end goes back to the first column, as a tty's
   screenReaderMode: true,
   fontFamily: "monospace",
   fontSize: 16,
-  // The game's black background the page's own black.
-  theme: { background: "#000000", black: "#000000" },
+  // The game's black background the page's own; the colours bright enough
+  // to read on it (each at least 4.5:1).
+  theme: {
+    background: "#000000",
+    foreground: "#d3d7cf",
+    black: "#000000",
+    red: "#ef2929",
+    green: "#4e9a06",
+    yellow: "#c4a000",
+    blue: "#5c8fd6",
+    magenta: "#b37fc7",
+    cyan: "#06989a",
+    white: "#d3d7cf",
+    brightBlack: "#767676",
+    brightRed: "#ff6b6b",
+    brightGreen: "#8ae234",
+    brightYellow: "#fce94f",
+    brightBlue: "#8ab4f8",
+    brightMagenta: "#d68fe6",
+    brightCyan: "#34e2e2",
+    brightWhite: "#ffffff",
+  },
 });
 window.terminal = terminal;
-terminal.open(document.getElementById("terminal"));
+terminal.open(misto);
 
-// The font's size scaled by how much larger or smaller the room is than
-// the terminal at the size it has now.
+// The terminal's size for its room: 80 columns and at least 24 rows in a
+// font as large as fits; where that font would be smaller than
+// kNejmensiPismo, that font and as many columns and rows as fit.
 function prizpusobit() {
-  const obrazovka = terminal.element.querySelector(".xterm-screen");
-  const misto = document.getElementById("terminal").getBoundingClientRect();
-  const { width, height } = obrazovka.getBoundingClientRect();
+  const { width, height } = misto.getBoundingClientRect();
   if (width === 0 || height === 0) return;
+  const bunka = () => {
+    const obrazovka = terminal.element.querySelector(".xterm-screen");
+    const { width: w, height: h } = obrazovka.getBoundingClientRect();
+    return [w / terminal.cols, h / terminal.rows];
+  };
+  const [sirka, vyska] = bunka();
   const velikost = terminal.options.fontSize;
-  const nova = Math.max(
-    6,
-    Math.floor(velikost * Math.min(misto.width / width, misto.height / height)),
+  let pismo = Math.floor(
+    velikost *
+      Math.min(width / (kNejviceSloupcu * sirka), height / (kRadkuNaSirce * vyska)),
   );
-  if (nova !== velikost) terminal.options.fontSize = nova;
+  for (;; pismo--) {
+    pismo = Math.max(pismo, kNejmensiPismo);
+    if (pismo !== terminal.options.fontSize) terminal.options.fontSize = pismo;
+    const [s, v] = bunka();
+    const sloupcu = Math.min(kNejviceSloupcu, Math.floor(width / s));
+    const radku = Math.max(1, Math.floor(height / v));
+    const vejde = sloupcu === kNejviceSloupcu && radku >= kRadkuNaSirce;
+    if (vejde || pismo === kNejmensiPismo) {
+      if (sloupcu !== terminal.cols || radku !== terminal.rows)
+        terminal.resize(sloupcu, radku);
+      return;
+    }
+  }
 }
-new ResizeObserver(prizpusobit).observe(document.getElementById("terminal"));
+prizpusobit(); // before the first paint, so that nothing moves after it
+new ResizeObserver(prizpusobit).observe(misto);
 
-// Whether the game runs, for the page's looks and for tests: "bezi" or
-// "skoncila" on <main>.
-const stav = document.querySelector("main").dataset;
+// In screen-reader mode xterm.js puts every character printed on a line
+// into a live region until a key is pressed: the echo of a pasted
+// megabyte made it a megabyte of text, laid out anew at every frame. A
+// screen reader reads the newest of it; the rest goes.
+const kNejviceOznameni = 2000;
+const zivaOblast = terminal.element.querySelector(".live-region");
+if (zivaOblast)
+  new MutationObserver(() => {
+    const text = zivaOblast.textContent;
+    if (text.length > kNejviceOznameni) zivaOblast.textContent = text.slice(-kNejviceOznameni);
+  }).observe(zivaOblast, { childList: true, characterData: true, subtree: true });
 
-let hra;
+let hra = null; // the game on the terminal: klavesy(text), opustit()
+let generace = 0; // the newest game asked for
+
+function skoncila() {
+  stav.hra = "skoncila";
+  oznameni.textContent =
+    "Hra skoncila. Enter nebo klepnuti do terminalu spusti novou hru.";
+}
+
+// A new game on a clean terminal: once the terminal has shown what the old
+// game gave it, it is reset, and the new game starts.
 function novaHra() {
   if (hra) hra.opustit();
-  terminal.reset();
-  stav.hra = "bezi";
-  hra = spustitHru(terminal, () => {
-    stav.hra = "skoncila";
+  hra = null;
+  const moje = ++generace;
+  terminal.write("", () => {
+    if (moje !== generace) return;
+    terminal.reset();
+    stav.hra = "bezi";
+    oznameni.textContent = "";
+    hra = spustitHru(terminal, skoncila, (duvod) =>
+      chyba(`Hru se nepodarilo spustit: ${duvod}`),
+    );
   });
   terminal.focus();
 }
-terminal.onData((text) => hra.klavesy(text));
+
+terminal.onData((text) => {
+  if (stav.hra === "skoncila") {
+    if (text.includes("\r")) novaHra();
+  } else if (hra) {
+    hra.klavesy(text);
+  }
+});
+
+// Keys the page takes for itself: Tab moves the focus, as anywhere on a
+// web page (the game needs no tab), and Ctrl+V pastes, as Ctrl+Shift+V
+// and Shift+Insert do, rather than typing ^V.
+let klavesaPrijata = false; // the last key down gave text of its own
+terminal.attachCustomKeyEventHandler((udalost) => {
+  if (udalost.type === "keydown")
+    klavesaPrijata = udalost.key !== "Unidentified" && udalost.keyCode !== 229;
+  else if (udalost.type === "keyup") klavesaPrijata = false;
+  if (udalost.key === "Tab") {
+    if (udalost.type === "keydown") presunoutFokus(udalost.shiftKey ? -1 : 1);
+    udalost.preventDefault();
+    return false;
+  }
+  const ctrlV =
+    udalost.ctrlKey && !udalost.altKey && !udalost.metaKey && udalost.key.toLowerCase() === "v";
+  return !ctrlV;
+});
+
+// xterm.js takes a paste as typed text but lets the browser put it into
+// its hidden text field as well, where a long one is laid out at every
+// frame.
+terminal.element.addEventListener("paste", (udalost) => udalost.preventDefault(), true);
+
+// Text put in without a key of its own (a phone's keyboard, dictation):
+// typed as keys. xterm.js takes it only without its screen-reader mode.
+terminal.textarea.addEventListener("input", (udalost) => {
+  if (udalost.inputType === "insertText" && udalost.data && !udalost.isComposing && !klavesaPrijata && hra)
+    terminal.input(udalost.data);
+  klavesaPrijata = false;
+});
+
+// The next or the previous of the page's controls, the terminal among
+// them, round the page.
+function presunoutFokus(smer) {
+  const ovladace = [...document.querySelectorAll("button, textarea")].filter(
+    (prvek) => prvek === terminal.textarea || prvek.getClientRects().length > 0,
+  );
+  const tady = ovladace.indexOf(terminal.textarea);
+  ovladace[(tady + smer + ovladace.length) % ovladace.length].focus();
+}
+
+// A click or a tap anywhere but on a button is meant for the terminal;
+// after a game's end, one on the terminal starts a new game.
+document.addEventListener("click", (udalost) => {
+  if (udalost.target.closest("button") || stav.hra === "chyba") return;
+  if (stav.hra === "skoncila" && udalost.target.closest("#hra")) novaHra();
+  else terminal.focus();
+});
+terminal.textarea.addEventListener("focus", () => (stav.fokus = "ano"));
+terminal.textarea.addEventListener("blur", () => (stav.fokus = "ne"));
+
 document.getElementById("nova-hra").addEventListener("click", novaHra);
 for (const tlacitko of document.querySelectorAll("#klavesy button"))
-  tlacitko.addEventListener("click", () => hra.klavesy(tlacitko.dataset.znak));
+  tlacitko.addEventListener("click", () => {
+    if (stav.hra === "skoncila" && tlacitko.dataset.znak === "\r") novaHra();
+    else if (hra) hra.klavesy(tlacitko.dataset.znak);
+  });
 
 // The game's exit is an exception thrown through the promise it waited
 // in: no fault of the page.
@@ -60,4 +202,14 @@ window.addEventListener("unhandledrejection", (udalost) => {
     udalost.preventDefault();
 });
 
-novaHra();
+if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
+  chyba(
+    "Tento prohlizec neumi WebAssembly, a tak v nem hra nepobezi. " +
+      "Zkuste jiny prohlizec.",
+  );
+else if (typeof globalThis.TruhlovypraskovacHra !== "function")
+  chyba(
+    "Skript hry (truhlovypraskovac.js) se nepodarilo nacist. " +
+      "Nactete stranku znovu.",
+  );
+else novaHra();
