@@ -1,11 +1,13 @@
 #!/bin/bash
 # The game in a web page: builds the site and its zip (the web preset),
 # plays the web build's game under Node through the black-box transcript
-# tests, and plays the page in Debian's Chromium against the Linux game on
-# a pseudo-terminal (web/prohlizec_test.mjs), the screenshot left in
-# build/web.png. Installs emscripten, Chromium, Node, npm and esbuild from
-# Debian's packages when they are missing; the page's libraries come from
-# npm as web/package-lock.json pins them.
+# tests, tests the page's line discipline against Linux's and what it
+# gives its terminal against xterm.js given every byte (node --test), and
+# plays the page in Debian's Chromium, Firefox ESR and WebKitGTK against
+# the Linux game on a pseudo-terminal (web/prohlizec_test.mjs), the
+# screenshot left in build/web.png. Installs emscripten, the browsers,
+# Node, npm and esbuild from Debian's packages when they are missing; the
+# page's libraries come from web/npm as web/package-lock.json pins them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/instalovat.sh hra testy web
@@ -18,4 +20,5 @@ cmake --build --preset default --target truhlovypraskovac testy_hry \
 
 TRUHLOVYPRASKOVAC=$PWD/build/web/uzel.mjs build/testy_hry --gtest_brief=1 \
   --gtest_filter='Hra*:NepratelskyVstup*:Vystup*'
+node --test web/linka_test.mjs web/vystup_test.mjs
 node web/prohlizec_test.mjs

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """For the web page's test: plays the Linux game on a pseudo-terminal of
-80 columns and 24 rows, with Linux's default terminal settings, as a player
-at a terminal would, and writes everything the terminal received (what the
-game wrote and what the terminal echoed) to standard output.
+the page's columns and rows, with Linux's default terminal settings, as a
+player at a terminal would, and writes everything the terminal received
+(what the game wrote and what the terminal echoed) to standard output.
 
-    hra_v_terminalu.py KROKY.json GAME [ARG...]
+    hra_v_terminalu.py KROKY.json COLUMNS ROWS GAME [ARG...]
 
 KROKY.json is a list of steps [texts, keys]: once the screen (what came
 after the last clearing) holds every one of the texts, the keys are typed.
@@ -27,11 +27,12 @@ SMAZAT = b"\x1b[3J"
 
 def main():
     kroky = json.load(open(sys.argv[1]))
+    sloupcu, radku = int(sys.argv[2]), int(sys.argv[3])
     pid, pty_fd = pty.fork()
     if pid == 0:
         os.environ["TERM"] = "xterm-256color"
-        os.execvp(sys.argv[2], sys.argv[2:])
-    fcntl.ioctl(pty_fd, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
+        os.execvp(sys.argv[4], sys.argv[4:])
+    fcntl.ioctl(pty_fd, termios.TIOCSWINSZ, struct.pack("HHHH", radku, sloupcu, 0, 0))
     vystup = bytearray()
     konec = False
 
