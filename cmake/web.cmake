@@ -40,14 +40,15 @@ add_custom_command(
   DEPENDS ${moduly} ${npm}/node_modules/.package-lock.json
   COMMENT "The page's script")
 
-set(soubory index.html stranka.js styl.css xterm.css ikona.svg
+set(soubory index.html zavadec.js stranka.js styl.css xterm.css ikona.svg
             truhlovypraskovac.js)
 add_custom_command(
-  OUTPUT ${stranka}/index.html ${stranka}/styl.css ${stranka}/xterm.css
+  OUTPUT ${stranka}/index.html ${stranka}/zavadec.js ${stranka}/styl.css
+         ${stranka}/xterm.css
          ${stranka}/ikona.svg ${stranka}/truhlovypraskovac.js
          ${PROJECT_BINARY_DIR}/uzel.mjs
-  COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${web}/styl.css
-          ${stranka}
+  COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${web}/zavadec.js
+          ${web}/styl.css ${stranka}
   COMMAND ${CMAKE_COMMAND} -E copy
           ${npm}/node_modules/@xterm/xterm/css/xterm.css ${stranka}
   COMMAND ${CMAKE_COMMAND} -E copy
@@ -57,7 +58,8 @@ add_custom_command(
           ${stranka}
   # The game under Node, for the black-box tests, beside its script.
   COMMAND ${CMAKE_COMMAND} -E copy ${web}/uzel.mjs ${PROJECT_BINARY_DIR}
-  DEPENDS truhlovypraskovac ${web}/index.html ${web}/styl.css ${web}/uzel.mjs
+  DEPENDS truhlovypraskovac ${web}/index.html ${web}/zavadec.js ${web}/styl.css
+          ${web}/uzel.mjs
           ${PROJECT_SOURCE_DIR}/data/truhlovypraskovac.svg
           ${npm}/node_modules/.package-lock.json
   COMMENT "The page's files")

@@ -22,3 +22,4 @@ TRUHLOVYPRASKOVAC=$PWD/build/web/uzel.mjs build/testy_hry --gtest_brief=1 \
   --gtest_filter='Hra*:NepratelskyVstup*:Vystup*'
 node --test web/linka_test.mjs web/vystup_test.mjs
 node web/prohlizec_test.mjs
+node web/lighthouse_test.mjs

@@ -123,9 +123,9 @@ function rozdil(a, b) {
 }
 
 async function porovnat(s, nazev, kroky, sekunda, psat) {
+  const kroku = await strankou(s, kroky, psat);
   const [sloupcu, radku] = await velikostTerminalu(s);
   const ocekavane = await linux(kroky, sekunda, sloupcu, radku);
-  const kroku = await strankou(s, kroky, psat);
   let chyba = kroku.length === ocekavane.length ? null : `${kroku.length} steps`;
   for (let i = 0; !chyba && i < kroku.length; i++) {
     const r = rozdil(kroku[i].obrazovka, ocekavane[i].obrazovka) ?? rozdil(kroku[i].buffer, ocekavane[i].buffer);
@@ -183,7 +183,7 @@ const adresa = `${web.adresa}?sekunda=${sekunda}`;
 const otevrit = async (prohlizec, viewport = { width: 1000, height: 700 }, url = adresa, moznosti) => {
   const s = await prohlizec.novaStranka(viewport, moznosti);
   await s.jit(url);
-  await s.cekat(() => window.terminal);
+  await s.cekat(() => window.terminal?.buffer);
   return s;
 };
 

@@ -162,6 +162,14 @@ async function webkit() {
         args: [],
       });
       await prikaz("POST", `${s}/window/rect`, { width: 2 * width - w, height: 2 * height - h });
+      // The window takes its size when the display gets to it.
+      const limit = Date.now() + 30000;
+      for (;;) {
+        const velikost = await prikaz("POST", `${s}/execute/sync`, { script: "return [innerWidth, innerHeight]", args: [] });
+        if (velikost[0] === width && velikost[1] === height) break;
+        if (Date.now() > limit) throw new Error(`the window stays ${velikost}, not ${width}x${height}`);
+        await pockat(50);
+      }
       const stisk = (hodnota) => [
         { type: "keyDown", value: hodnota },
         { type: "keyUp", value: hodnota },

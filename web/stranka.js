@@ -88,7 +88,15 @@ function prizpusobit() {
   }
 }
 prizpusobit(); // before the first paint, so that nothing moves after it
-new ResizeObserver(prizpusobit).observe(misto);
+// Again as the room changes, and once before the first paint, when the
+// font's measure is final in every engine (WebKit's may still change
+// after the first measure): the first game starts then.
+let prvniVelikost = true;
+new ResizeObserver(() => {
+  prizpusobit();
+  if (prvniVelikost) zacit();
+  prvniVelikost = false;
+}).observe(misto);
 
 // In screen-reader mode xterm.js puts every character printed on a line
 // into a live region until a key is pressed: the echo of a pasted
@@ -156,9 +164,9 @@ terminal.attachCustomKeyEventHandler((udalost) => {
 });
 
 // xterm.js takes a paste as typed text but lets the browser put it into
-// its hidden text field as well, where a long one is laid out at every
-// frame.
-terminal.element.addEventListener("paste", (udalost) => udalost.preventDefault(), true);
+// its hidden text field as well, where a long one was laid out at every
+// frame: the field takes a little of it at the most.
+terminal.textarea.maxLength = 64;
 
 // Text put in without a key of its own (a phone's keyboard, dictation):
 // typed as keys. xterm.js takes it only without its screen-reader mode.
@@ -202,14 +210,16 @@ window.addEventListener("unhandledrejection", (udalost) => {
     udalost.preventDefault();
 });
 
-if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
-  chyba(
-    "Tento prohlizec neumi WebAssembly, a tak v nem hra nepobezi. " +
-      "Zkuste jiny prohlizec.",
-  );
-else if (typeof globalThis.TruhlovypraskovacHra !== "function")
-  chyba(
-    "Skript hry (truhlovypraskovac.js) se nepodarilo nacist. " +
-      "Nactete stranku znovu.",
-  );
-else novaHra();
+function zacit() {
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
+    chyba(
+      "Tento prohlizec neumi WebAssembly, a tak v nem hra nepobezi. " +
+        "Zkuste jiny prohlizec.",
+    );
+  else if (typeof globalThis.TruhlovypraskovacHra !== "function")
+    chyba(
+      "Skript hry (truhlovypraskovac.js) se nepodarilo nacist. " +
+        "Nactete stranku znovu.",
+    );
+  else novaHra();
+}
