@@ -78,6 +78,31 @@ void NastavitBarvu(int barva) {
   Zapsano(ZobrazitBarvu(barva, MistoVeVystupu(kNejviceZnaku)));
 }
 
+static_assert(kNejviceZnaku <= kNejdelsiPrechod, "a colour's bytes must fit");
+
+static int Pozadi(int barva) { return barva >> 4 & 0xf; }
+
+int PrechodBarvy(int z, int na, char* kam) {
+  z &= 0xffff;
+  na &= 0xffff;
+  if (!obrazovka.barvy || obrazovka.volanim || barvaVPlatnosti < 0 ||
+      Pozadi(z) != Pozadi(barvaVPlatnosti) || Pozadi(na) != Pozadi(z))
+    return -1;
+  if (z == na)
+    return 0;
+  // With the background unchanged, the platform's bytes for a colour are
+  // the same wherever they go.
+  return static_cast<int>(ZobrazitBarvu(na, kam));
+}
+
+void BarvaNapsana(int barva) {
+  barvaVPlatnosti = barva & 0xffff;
+  // The platform learns it too (what it gives back after a stop): the
+  // bytes are already in the buffer.
+  char zahozene[kNejviceZnaku];
+  ZobrazitBarvu(barvaVPlatnosti, zahozene);
+}
+
 void VycistitObrazovku() {
   if (obrazovka.volanim)
     Odeslat();

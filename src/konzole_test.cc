@@ -189,7 +189,8 @@ TEST(Napsat, AcrossTheEndOfTheBuffer) {
       Napsat("%d euro\n", {int64_t{i}});
       ZasetHody(static_cast<unsigned>(volno * 3) + static_cast<unsigned>(i));
       int64_t pocty[4] = {};
-      OtevritBedny("%d. bedna -> ", kHarmoniky, 999999999, 1000000001, pocty);
+      OtevritBedny("%d. bedna -> ", 15, kHarmoniky, 999999999, 1000000001,
+                   pocty);
       ocekavany +=
           vypln + "legendarni!\n" + std::to_string(1000000000 + i) +
           ". bedna -> \x1b[97;40m\n==============================\n\n" +

@@ -54,29 +54,14 @@ void OteviraniBeden() {
   NapsatRadek("Je to tu!");
   static constexpr char kBedna[] = "%d. bedna -> ";
   static_assert(VejdouSeRadky(kBedna, kHarmoniky), "crate lines too long");
-  if (UkazujeBarvy()) {
-    for (int64_t n = 1; n <= kolikOtevrit; n++) {
-      pocetOtevrenychBeden++;
-      NastavitBarvu(15);
-      Napsat(kBedna, {n});
-      uint16_t hod;
-      DalsiHody(&hod, 1);
-      const Harmonika& harmonika = kHarmoniky[UrovenHodu(hod)];
-      NastavitBarvu(harmonika.barva);
-      NapsatRadek(harmonika.slovo);
-      ++*harmonika.pocet;
-      ++*harmonika.celkem;
-    }
-  } else {
-    // Nothing shows the colours: the same crates, rolls and lines, made many
-    // at a time.
-    int64_t pocty[4] = {};
-    OtevritBedny(kBedna, kHarmoniky, 1, kolikOtevrit, pocty);
-    pocetOtevrenychBeden += kolikOtevrit;
-    for (int uroven = Bezna; uroven <= Legendarni; uroven++) {
-      *kHarmoniky[uroven].pocet += static_cast<int32_t>(pocty[uroven]);
-      *kHarmoniky[uroven].celkem += pocty[uroven];
-    }
+  // Each crate's line: its number in white, its tier's word in the tier's
+  // colour. Made many at a time (radky_beden.h).
+  int64_t pocty[4] = {};
+  OtevritBedny(kBedna, 15, kHarmoniky, 1, kolikOtevrit, pocty);
+  pocetOtevrenychBeden += kolikOtevrit;
+  for (int uroven = Bezna; uroven <= Legendarni; uroven++) {
+    *kHarmoniky[uroven].pocet += static_cast<int32_t>(pocty[uroven]);
+    *kHarmoniky[uroven].celkem += pocty[uroven];
   }
   NastavitBarvu(15);
   NapsatCaru();

@@ -1,7 +1,9 @@
-// Opening crates for output that shows no colours (a pipe, a file,
-// /dev/null), where a turn of two billion crates should cost little more
-// than the roll each crate must draw. The crates' lines are made many at
-// once from ready pieces, not one text at a time.
+// Opening crates, where a turn of two billion crates should cost little
+// more than the roll each crate must draw. The crates' lines are made many
+// at once from ready pieces, not one text at a time: with their colours'
+// bytes where colours are bytes among the text (a terminal), without where
+// the output shows none (a pipe, a file, /dev/null). A Windows console,
+// whose colours are calls, gets them a line at a time.
 #pragma once
 
 #include <algorithm>
@@ -38,8 +40,9 @@ enum class Kopie { Uzka, Siroka };
 
 // Opens the crates numbered `od` to `po` (1 to INT32_MAX): draws their
 // rolls (DalsiHody) in turn, writes their lines with the console's line
-// end, and adds each crate to `pocty`, indexed by tier. The lines of
-// `text` and `urovne` must fit (VejdouSeRadky); the game ends at once
-// where they do not.
-void OtevritBedny(const char* text, const Harmonika urovne[4], int64_t od,
-                  int64_t po, int64_t pocty[4], Kopie kopie = Kopie::Siroka);
+// end, `text` in `barvaTextu` and each tier's word in its colour, and adds
+// each crate to `pocty`, indexed by tier. The lines of `text` and `urovne`
+// must fit (VejdouSeRadky); the game ends at once where they do not.
+void OtevritBedny(const char* text, int barvaTextu, const Harmonika urovne[4],
+                  int64_t od, int64_t po, int64_t pocty[4],
+                  Kopie kopie = Kopie::Siroka);

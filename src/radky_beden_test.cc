@@ -61,7 +61,7 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
         SpustitKonzoli();
         ZasetHody(static_cast<unsigned>(usek.od));
         int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
-        OtevritBedny("%d. bedna -> ", kHarmoniky, usek.od, usek.po, pocty,
+        OtevritBedny("%d. bedna -> ", 15, kHarmoniky, usek.od, usek.po, pocty,
                      kopie);
         Odeslat();
         EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
@@ -78,6 +78,76 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
   for (int hod :
        {0, 7999, 8000, 8074, 8075, 9574, 9575, 9674, 9675, 9974, 9975, 9999})
     EXPECT_TRUE(hodVidet[hod]) << "roll " << hod << " never came up";
+}
+
+// Where colours are bytes among the text, each line is the text's colour
+// (but where it is in force already), the number and the text, the tier's
+// colour and its word, as setting each colour before each piece of text
+// gives them; and the tier's colour is in force after the last. Where
+// they are calls (a Windows console), the same a line at a time. Each way
+// of copying, each line end, colours in force before and none, and the
+// stretches where the number gains a digit.
+TEST(OtevritBedny, ColouredLinesAsTheColoursSetOneAtATime) {
+  struct {
+    int64_t od, po;
+  } useky[] = {{1, 1},
+               {1, 2},
+               {1, 6},  // crate 6 rare
+               {1, 30000},
+               {95, 105},
+               {999999741, 1000000262},
+               {2147483600, 2147483647}};
+  for (bool volanim : {false, true}) {
+    for (const char* konecRadku : {"\n", "\r\n"}) {
+      for (Kopie kopie : {Kopie::Uzka, Kopie::Siroka}) {
+        for (int predtim : {-1, 15, 7}) {
+          for (auto usek : useky) {
+            SCOPED_TRACE(testing::Message()
+                         << usek.od << " to " << usek.po << ", calls "
+                         << volanim << ", " << std::strlen(konecRadku)
+                         << "-byte line ends, colour before " << predtim);
+            auto barva = [&](int b) {
+              return volanim ? "[" + std::to_string(b) + "]"
+                             : "<" + std::to_string(b) + ">";
+            };
+            std::srand(static_cast<unsigned>(usek.od));
+            std::string ocekavany;
+            if (predtim >= 0)
+              ocekavany += barva(predtim);
+            int vPlatnosti = predtim;
+            int64_t ocekavanePocty[4] = {};
+            for (int64_t n = usek.od; n <= usek.po; n++) {
+              Uroven uroven = UrovenHodu(std::rand() % 10000);
+              const Harmonika& h = kHarmoniky[uroven];
+              if (vPlatnosti != 15)
+                ocekavany += barva(15);
+              ocekavany += std::to_string(n) + ". bedna -> " + barva(h.barva) +
+                           h.slovo + konecRadku;
+              vPlatnosti = h.barva;
+              ocekavanePocty[uroven]++;
+            }
+            ocekavany += barva(15);  // the text's colour set again after
+
+            falesnaObrazovka = {true, volanim, konecRadku};
+            SpustitKonzoli();
+            if (predtim >= 0)
+              NastavitBarvu(predtim);
+            ZasetHody(static_cast<unsigned>(usek.od));
+            int64_t pocty[4] = {};
+            OtevritBedny("%d. bedna -> ", 15, kHarmoniky, usek.od, usek.po,
+                         pocty, kopie);
+            NastavitBarvu(vPlatnosti);  // in force: writes nothing
+            NastavitBarvu(15);
+            Odeslat();
+            EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
+            for (int uroven = 0; uroven < 4; uroven++)
+              EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven]) << uroven;
+          }
+        }
+      }
+    }
+  }
+  falesnaObrazovka = {false, false, "\n"};
 }
 
 // The game's tiers, the legendary one with another word.
@@ -103,7 +173,8 @@ TEST(OtevritBedny, LinesThatFit) {
   SpustitKonzoli();
   int64_t pocty[4] = {};
   ZasetHody(1);
-  OtevritBedny("%d. bedna -> ", dlouhe.data(), 999999990, 1000000010, pocty);
+  OtevritBedny("%d. bedna -> ", 15, dlouhe.data(), 999999990, 1000000010,
+               pocty);
   Odeslat();
   falesnaObrazovka = {false, false, "\n"};
   std::srand(1);
@@ -115,5 +186,6 @@ TEST(OtevritBedny, LinesThatFit) {
   // The death test runs in a new process of its own, which an emulator
   // (the cross builds' tests) runs as it runs the test.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(OtevritBedny("%d. bedna -> ", delsi.data(), 1, 1, pocty), "");
+  EXPECT_DEATH(OtevritBedny("%d. bedna -> ", 15, delsi.data(), 1, 1, pocty),
+               "");
 }
