@@ -1,123 +1,213 @@
-// How fast the page shows a turn of N crates (100000 unless given), beside
-// how fast xterm.js alone, a terminal made as the page makes its own, shows
-// the same bytes written to it at once: the floor the page stands on. In Debian's Chromium, the site served by a
-// plain static server; rounds interleaved, medians kept.
+// How fast the page shows a turn, in Chromium, Firefox ESR and WebKitGTK:
+// a turn of N crates (10^6 unless given), the game's first (cold) and its
+// second (warm), from the Enter to the turn's pause line on the screen,
+// beside xterm.js alone, a terminal made as the page makes its own,
+// parsing the same bytes written at once. After each turn the page's
+// whole buffer must be that of @xterm/headless given every byte the Linux
+// game wrote for the same second and keys. Then, in Chromium, a turn of
+// 10^8 crates beside the web build's game under Node writing it to
+// /dev/null, and the web build's coloured lines (standard output made to
+// count as a terminal) beside its plain ones. Rounds interleaved, medians.
 //
 //   node bench/web.mjs [N] [ROUNDS]
-import { spawn } from "node:child_process";
-import { createRequire } from "node:module";
-import { join, resolve } from "node:path";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, openSync, readFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { koren, server, spustit, vyzadat, web } from "../web/prohlizece.mjs";
 
-const koren = resolve(new URL("..", import.meta.url).pathname);
-const web = join(koren, "build/web");
-const { chromium } = createRequire(join(web, "npm/node_modules/"))("playwright-core");
-const N = Number(process.argv[2] ?? 100000);
-const KOL = Number(process.argv[3] ?? 7);
+const N = Number(process.argv[2] ?? 1000000);
+const KOL = Number(process.argv[3] ?? 3);
+const sekunda = 1797093000;
+const { Terminal } = vyzadat("@xterm/headless");
+const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+const tmp = mkdtempSync(join(tmpdir(), "truhly-"));
 
-const server = await new Promise((hotovo) => {
-  const proces = spawn(
-    "python3",
-    ["-u", "-m", "http.server", "--bind", "127.0.0.1", "-d", join(web, "stranka"), "0"],
-    { stdio: ["ignore", "pipe", "ignore"] },
-  );
-  proces.stdout.on("data", (data) => {
-    const port = /port (\d+)/.exec(data.toString());
-    if (port) hotovo({ proces, adresa: `http://127.0.0.1:${port[1]}/` });
+// The bytes the Linux game writes at a terminal, the echo of its keys
+// among them, for two turns of `pocet` crates at `sekunda`, and where the
+// first turn's and the second's begin and end (each from its clearing to
+// its pause line).
+function bajtyLinuxu(pocet) {
+  const soubor = join(tmp, "terminal");
+  const beh = spawnSync(join(koren, "build/bench/terminal"), ["-o", soubor, join(koren, "build/truhlovypraskovac")], {
+    input: `\n${pocet}\n\n\n${pocet}\n\n\n0\n\n`,
+    env: { ...process.env, TERM: "xterm", PEVNA_SEKUNDA: String(sekunda), LD_PRELOAD: join(koren, "build/libpevna_sekunda.so") },
   });
-});
-const prohlizec = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
-
-// The page's second turn: from the Enter after the count until the
-// terminal has parsed the turn's last line and its pause. What the terminal was given
-// meanwhile is kept, for xterm.js alone.
-async function hra(page) {
-  await page.goto(server.adresa);
-  await page.waitForFunction(() => window.terminal);
-  const obrazovka = (text) =>
-    page.waitForFunction(
-      (text) => {
-        const b = window.terminal.buffer.active;
-        for (let y = 0; y < window.terminal.rows; y++)
-          if (b.getLine(b.viewportY + y).translateToString(true).includes(text)) return true;
-        return false;
-      },
-      text,
-      { timeout: 120000 },
-    );
-  await obrazovka("(ENTER)");
-  await page.keyboard.press("Enter");
-  // A first turn of as many crates, not timed: the browser has compiled
-  // what it runs by the second, as in any game that goes on.
-  await obrazovka("(0 - 2 miliardy): ");
-  await page.keyboard.type(String(N));
-  await page.keyboard.press("Enter");
-  await obrazovka(`${N}. bedna -> `);
-  await obrazovka("Stisknete cokoliv pro pokracovani");
-  await page.keyboard.press("Enter");
-  await obrazovka("To znamena");
-  await page.keyboard.press("Enter");
-  await obrazovka("(0 - 2 miliardy): ");
-  await page.keyboard.type(String(N));
-  const konec = `${N}. bedna -> `;
-  await page.evaluate((konec) => {
-    const t = window.terminal;
-    window.zapsano = [];
-    const zapsat = t.write.bind(t);
-    t.write = (data, hotovo) => {
-      if (window.zacatek !== undefined) window.zapsano.push(typeof data === "string" ? new TextEncoder().encode(data) : data.slice());
-      zapsat(data, hotovo);
-    };
-    t.onData((d) => {
-      if (d === "\r") window.zacatek = performance.now();
-    });
-    window.hotovo = new Promise((splnit) => {
-      t.onWriteParsed(() => {
-        const b = t.buffer.active;
-        let s = "";
-        for (let y = 0; y < t.rows; y++) s += b.getLine(b.viewportY + y).translateToString(true) + "\n";
-        if (s.includes(konec) && s.includes("Stisknete cokoliv pro pokracovani")) splnit(performance.now());
-      });
-    });
-  }, konec);
-  await page.keyboard.press("Enter");
-  return page.evaluate(async () => (await window.hotovo) - window.zacatek);
+  if (beh.status !== 0) throw new Error(`the Linux game at a terminal: ${beh.stderr}`);
+  const bajty = readFileSync(soubor);
+  const pauza = Buffer.from("Stisknete cokoliv pro pokracovani");
+  const smazani = Buffer.from("\x1b[H\x1b[2J\x1b[3J");
+  const tahy = [];
+  let od = 0;
+  for (let i = 0; i < 2; i++) {
+    const zacatek = bajty.indexOf(Buffer.from("Je to tu!"), od);
+    const konec = bajty.indexOf(pauza, zacatek) + pauza.length;
+    tahy.push([bajty.lastIndexOf(smazani, zacatek), konec]);
+    od = bajty.indexOf(pauza, konec) + pauza.length; // past the summary
+  }
+  return { bajty, tahy };
 }
 
-// The same bytes written at once to a new terminal of the same size.
-async function samotnyXterm(page) {
-  return page.evaluate(async () => {
-    const kusy = window.zapsano;
-    const vse = new Uint8Array(kusy.reduce((n, k) => n + k.length, 0));
-    let i = 0;
-    for (const k of kusy) {
-      vse.set(k, i);
-      i += k.length;
+// The whole buffer of a terminal, as in the page's test.
+function buffer(jiny) {
+  const terminal = jiny ?? window.terminal;
+  const b = terminal.buffer.active;
+  const radky = [];
+  for (let y = 0; y < b.length; y++) {
+    const radek = b.getLine(y);
+    let text = "";
+    for (let x = 0; x < terminal.cols; x++) {
+      const c = radek.getCell(x);
+      text += `${c.getChars() || " "}${c.getFgColorMode()}.${c.getFgColor()}/${c.getBgColor()}`;
     }
-    const misto = document.getElementById("terminal");
-    misto.replaceChildren();
-    // The page's terminal as the page makes it (screen-reader mode too).
+    radky.push(text);
+  }
+  return radky.join("\n") + `\ncursor ${b.cursorX},${b.cursorY}`;
+}
+
+async function ocekavanyBuffer(bajty, konec, sloupcu, radku) {
+  const t = new Terminal({ cols: sloupcu, rows: radku, scrollback: 1000, allowProposedApi: true });
+  for (let i = 0; i < konec; i += 1 << 20)
+    await new Promise((hotovo) => t.write(bajty.subarray(i, Math.min(konec, i + (1 << 20))), hotovo));
+  return buffer(t);
+}
+
+// Times the page's turn from the Enter after the count to its pause line.
+async function tah(s, pocet) {
+  await s.cekat(() => {
+    const b = window.terminal.buffer.active;
+    return b.getLine(b.baseY + b.cursorY).translateToString(true).endsWith("(0 - 2 miliardy): ");
+  });
+  await s.psat(String(pocet));
+  await s.vyhodnotit((pocet) => {
+    const t = window.terminal;
+    window.konecTahu = undefined;
+    const hlidka = t.onWriteParsed(() => {
+      const b = t.buffer.active;
+      const radek = (y) => b.getLine(b.baseY + y)?.translateToString(true) ?? "";
+      if (radek(b.cursorY) === "Stisknete cokoliv pro pokracovani" && radek(b.cursorY - 4).startsWith(`${pocet}. bedna -> `)) {
+        window.konecTahu = performance.now();
+        hlidka.dispose();
+      }
+    });
+    t.textarea.addEventListener("keydown", (u) => u.key === "Enter" && (window.zacatekTahu = performance.now()), {
+      once: true,
+      capture: true,
+    });
+  }, pocet);
+  await s.psat("\r");
+  await s.cekat(() => window.konecTahu !== undefined, null, 600000);
+  return s.vyhodnotit(() => window.konecTahu - window.zacatekTahu);
+}
+
+// xterm.js alone in the same page: a new terminal with the page's options,
+// over the page's, given the bytes at once.
+async function samotnyXterm(s, bajty) {
+  // Handed over in pieces of base64: a driver's messages have their limits.
+  await s.vyhodnotit(() => (window.bajtyTahu = []));
+  const b64 = Buffer.from(bajty).toString("base64");
+  for (let i = 0; i < b64.length; i += 1 << 22)
+    await s.vyhodnotit((kus) => window.bajtyTahu.push(kus), b64.slice(i, i + (1 << 22)));
+  await s.vyhodnotit(() => {
+    const text = atob(window.bajtyTahu.join(""));
+    window.bajtyTahu = Uint8Array.from(text, (c) => c.charCodeAt(0));
+    window.casXtermu = undefined;
+    const misto = document.createElement("div");
+    const puvodni = document.getElementById("terminal").getBoundingClientRect();
+    Object.assign(misto.style, { position: "fixed", left: `${puvodni.left}px`, top: `${puvodni.top}px`,
+      width: `${puvodni.width}px`, height: `${puvodni.height}px`, background: "#000" });
+    document.body.append(misto);
     const t = new window.terminal.constructor({ ...window.terminal.options });
     t.open(misto);
     const zacatek = performance.now();
-    await new Promise((hotovo) => t.write(vse, hotovo));
-    return performance.now() - zacatek;
+    t.write(window.bajtyTahu, () => requestAnimationFrame(() => (window.casXtermu = performance.now() - zacatek)));
   });
+  await s.cekat(() => window.casXtermu !== undefined, null, 600000);
+  const cas = await s.vyhodnotit(() => window.casXtermu);
+  await s.vyhodnotit(() => document.body.lastElementChild.remove());
+  return cas;
 }
 
-const casy = { stranka: [], xterm: [] };
+const sit = await server();
+const linux = bajtyLinuxu(N);
+console.log(`${N} crates a turn, ${KOL} rounds; the turn is ${linux.tahy[1][1] - linux.tahy[1][0]} bytes`);
+let shoda = true;
+for (const nazev of (process.env.ENGINY ?? "chromium firefox webkit").split(" ")) {
+  const prohlizec = await spustit(nazev);
+  const verze = await prohlizec.verze();
+  const casy = { studeny: [], teply: [], xtermStudeny: [], xtermTeply: [] };
+  for (let kolo = 0; kolo < KOL; kolo++) {
+    const s = await prohlizec.novaStranka({ width: 1000, height: 700 });
+    await s.jit(`${sit.adresa}?sekunda=${sekunda}`);
+    await s.cekat(() => window.terminal?.buffer);
+    await s.cekat(() => document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)"));
+    await s.psat("\r");
+    casy.studeny.push(await tah(s, N));
+    const [sloupcu, radku] = await s.vyhodnotit(() => [window.terminal.cols, window.terminal.rows]);
+    if (kolo === 0) {
+      const ocekavany = await ocekavanyBuffer(linux.bajty, linux.tahy[0][1], sloupcu, radku);
+      const stranky = await s.vyhodnotit(buffer);
+      if (stranky !== ocekavany) {
+        shoda = false;
+        console.log(`  ${prohlizec.nazev}: after the first turn, the buffer is not xterm.js's given every byte`);
+      }
+    }
+    await s.psat("\r");
+    await s.cekat(() => document.querySelector(".xterm-rows").textContent.includes("To znamena"));
+    await s.psat("\r");
+    casy.teply.push(await tah(s, N));
+    casy.xtermStudeny.push(await samotnyXterm(s, linux.bajty.subarray(...linux.tahy[0])));
+    casy.xtermTeply.push(await samotnyXterm(s, linux.bajty.subarray(...linux.tahy[1])));
+    await s.zavrit();
+  }
+  await prohlizec.zavrit();
+  const [a, b, c, d] = ["studeny", "teply", "xtermStudeny", "xtermTeply"].map((k) => median(casy[k]));
+  console.log(`${prohlizec.nazev} ${verze}`);
+  console.log(`  cold: the page ${a.toFixed(0)} ms, xterm.js alone ${c.toFixed(0)} ms: ${(a / c).toFixed(3)}`);
+  console.log(`  warm: the page ${b.toFixed(0)} ms, xterm.js alone ${d.toFixed(0)} ms: ${(b / d).toFixed(3)}`);
+}
+console.log(shoda ? "every buffer as xterm.js's given every byte" : "BUFFERS DIFFER");
+
+// The web build's game under Node, standard output /dev/null: the whole
+// process's time, in ms; with `barvy`, standard output counts as a
+// terminal, so that it writes its coloured lines.
+function podNode(pocet, barvy) {
+  const uzel = join(web, "uzel.mjs");
+  const argumenty = barvy ? ["-e", "process.stdout.isTTY = true; import(process.argv[1])", uzel] : [uzel];
+  const zacatek = performance.now();
+  const beh = spawnSync("node", argumenty, {
+    input: `\n${pocet}\n\n\n0\n\n`,
+    stdio: ["pipe", openSync("/dev/null", "w"), "inherit"],
+  });
+  if (beh.status !== 0) throw new Error("the web build's game under Node failed");
+  return performance.now() - zacatek;
+}
+
+// 10^8 crates on the page in Chromium, and under Node.
+const kVelky = 100000000;
+const velky = { stranka: [], node: [] };
+const chromium = await spustit("chromium");
 for (let kolo = 0; kolo < KOL; kolo++) {
-  const page = await prohlizec.newPage({ viewport: { width: 1000, height: 700 } });
-  casy.stranka.push(await hra(page));
-  casy.xterm.push(await samotnyXterm(page));
-  await page.close();
+  const s = await chromium.novaStranka({ width: 1000, height: 700 });
+  await s.jit(sit.adresa);
+  await s.cekat(() => window.terminal?.buffer);
+  await s.cekat(() => document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)"));
+  await s.psat("\r");
+  velky.stranka.push(await tah(s, kVelky));
+  await s.zavrit();
+  velky.node.push(podNode(kVelky, false));
 }
-await prohlizec.close();
-server.proces.kill();
+await chromium.zavrit();
+const [vs, vn] = [median(velky.stranka), median(velky.node)];
+console.log(`${kVelky} crates in Chromium: the page ${vs.toFixed(0)} ms, the game under Node to /dev/null ${vn.toFixed(0)} ms: ${(vs / vn).toFixed(2)}`);
 
-const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
-const s = median(casy.stranka);
-const x = median(casy.xterm);
-console.log(`${N} crates, ${KOL} rounds, medians:`);
-console.log(`  the page's turn:  ${s.toFixed(0)} ms`);
-console.log(`  xterm.js alone:   ${x.toFixed(0)} ms`);
-console.log(`  ratio:            ${(s / x).toFixed(2)}`);
+// The web build's coloured lines against its plain ones.
+const kBarevne = 10000000;
+const barevne = { barvy: [], bez: [] };
+for (let kolo = 0; kolo < 2 * KOL + 1; kolo++) {
+  barevne.barvy.push(podNode(kBarevne, true));
+  barevne.bez.push(podNode(kBarevne, false));
+}
+const [b1, b2] = [median(barevne.barvy), median(barevne.bez)];
+console.log(`${kBarevne} crates under Node: coloured ${b1.toFixed(0)} ms, plain ${b2.toFixed(0)} ms: ${(b1 / b2).toFixed(2)}`);
+sit.zavrit();

@@ -16,7 +16,7 @@ const kKus = 32768;
 const kNejviceCekajicich = 8 << 20;
 // The game runs at most this many milliseconds before the page has its
 // turn: a frame, a key.
-const kNejdeleBezPrestavky = 8;
+const kNejdeleBezPrestavky = 16;
 
 const kodovac = new TextEncoder();
 const nikdy = new Promise(() => {});

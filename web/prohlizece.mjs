@@ -121,7 +121,8 @@ async function webkit() {
       body: telo ? JSON.stringify(telo) : undefined,
     });
     const { value } = await odpoved.json();
-    if (value && value.error) throw new Error(`WebDriver ${cesta}: ${value.error}: ${value.message}`);
+    if (value && value.error)
+      throw new Error(`WebDriver ${cesta}: ${value.error}: ${String(value.message).slice(0, 300)}`);
     return value;
   }
   // The driver answers once it listens, and MiniBrowser starts once the

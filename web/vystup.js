@@ -15,51 +15,47 @@
 
 const ESC = 0x1b;
 const LF = 0x0a;
-const kNevadi = new Set([0x07, 0x08, 0x09, 0x0d, LF, ESC]);
+const kNevadi = new Uint8Array(32);
+for (const bajt of [0x07, 0x08, 0x09, 0x0d, LF, ESC]) kNevadi[bajt] = 1;
 
 // The attributes of the text that follows, as SGR parameters: for each
-// slot, the parameter that set it last, or null for the terminal's
-// default. A slot's setting parameters, and the one that clears it.
-const kSloty = [
-  [/^(3[0-7]|9[0-7]|38;5;\d+|38;2;\d+;\d+;\d+)$/, "39"], // foreground
-  [/^(4[0-7]|10[0-7]|48;5;\d+|48;2;\d+;\d+;\d+)$/, "49"], // background
-  [/^1$/, "22"], // bold
-  [/^2$/, "22"], // faint
-  [/^3$/, "23"], // italic
-  [/^(4|21)$/, "24"], // underlined, once or twice
-  [/^5$/, "25"], // blinking
-  [/^7$/, "27"], // inverse
-  [/^8$/, "28"], // invisible
-  [/^9$/, "29"], // crossed out
-  [/^53$/, "55"], // overlined
-];
+// slot, the parameters that set it last, or null for the terminal's
+// default. The slots: foreground, background, bold, faint, italic,
+// underlined, blinking, inverse, invisible, crossed out, overlined. For
+// each parameter below 110, the slot it sets, and the slots it clears.
+const kSlotu = 11;
+const kNastavuje = new Int8Array(110).fill(-1);
+const kRusi = [];
+for (let p = 30; p <= 37; p++) kNastavuje[p] = kNastavuje[p + 60] = 0;
+for (let p = 40; p <= 47; p++) kNastavuje[p] = kNastavuje[p + 60] = 1;
+[[1, 2], [2, 3], [3, 4], [4, 5], [21, 5], [5, 6], [7, 7], [8, 8], [9, 9], [53, 10]].forEach(
+  ([p, slot]) => (kNastavuje[p] = slot),
+);
+[[39, [0]], [49, [1]], [22, [2, 3]], [23, [4]], [24, [5]], [25, [6]], [27, [7]], [28, [8]], [29, [9]], [55, [10]]].forEach(
+  ([p, sloty]) => (kRusi[p] = sloty),
+);
+const kText = Array.from({ length: 110 }, (_, p) => String(p));
 
-// Applies the parameters of an SGR sequence (what stands between "ESC["
-// and "m") to `stav`; false, leaving `stav` half done, where one is not
-// known here.
-function pouzitSgr(stav, text) {
-  const cisla = text.split(";");
-  for (let i = 0; i < cisla.length; i++) {
-    let cislo = cisla[i];
-    if (cislo === "" || cislo === "0") {
+// Applies the `pocet` parameters of an SGR sequence to `stav`; false,
+// leaving `stav` half done, where one is not known here.
+function pouzitSgr(stav, parametry, pocet) {
+  for (let k = 0; k < pocet; k++) {
+    const p = parametry[k];
+    if (p === 0) {
       stav.fill(null);
-      continue;
-    }
-    if (cislo === "38" || cislo === "48") {
+    } else if (p === 38 || p === 48) {
       // The colour is in the parameters after it.
-      const delka = { 5: 2, 2: 4 }[cisla[i + 1]];
-      if (!delka || i + delka >= cisla.length) return false;
-      cislo = cisla.slice(i, i + delka + 1).join(";");
-      i += delka;
+      const delka = parametry[k + 1] === 5 ? 2 : parametry[k + 1] === 2 ? 4 : 0;
+      if (delka === 0 || k + delka >= pocet) return false;
+      stav[p === 38 ? 0 : 1] = parametry.slice(k, k + delka + 1).join(";");
+      k += delka;
+    } else if (p < 110 && kNastavuje[p] >= 0) {
+      stav[kNastavuje[p]] = kText[p];
+    } else if (p < 110 && kRusi[p]) {
+      for (const slot of kRusi[p]) stav[slot] = null;
+    } else {
+      return false;
     }
-    let znam = false;
-    kSloty.forEach(([nastavi, zrusi], slot) => {
-      if (nastavi.test(cislo)) stav[slot] = cislo;
-      else if (cislo === zrusi) stav[slot] = null;
-      else return;
-      znam = true;
-    });
-    if (!znam) return false;
   }
   return true;
 }
@@ -84,43 +80,63 @@ export function novyVystup(radku, historie) {
   let cekajici = 0;
   // The attributes where what waits begins, if they are known: they are
   // not after a parameter not known here, until a reset.
-  const stav = new Array(kSloty.length).fill(null);
+  const stav = new Array(kSlotu).fill(null);
   let stavZnam = true;
   let predpona = null; // the attributes to give before what waits
   let nicNevynechat = false;
-  const dekoder = new TextDecoder("latin1");
 
   // Walks `data` from `od` to `po`, applying its SGR sequences to `stav`.
   // Returns `po`, or where the first byte that may not be left out is (or
   // a sequence that `po` cuts): there it stops if `zastavit`, and else
   // goes on, the attributes no longer known after a parameter not known.
+  const parametry = [];
   function projit(data, od, po, zastavit) {
     for (let i = od; i < po; i++) {
       const bajt = data[i];
-      let nevadi = true;
-      if (bajt === 0xc2) {
+      if (bajt >= 0x20) {
         // U+0080 to U+009F are C1 controls to a UTF-8 terminal.
-        nevadi = i + 1 < po && !(data[i + 1] >= 0x80 && data[i + 1] <= 0x9f);
-      } else if (bajt < 0x20) {
-        nevadi = kNevadi.has(bajt);
+        if (bajt !== 0xc2 || (i + 1 < po && (data[i + 1] < 0x80 || data[i + 1] > 0x9f))) continue;
+        if (zastavit) return i;
+        continue;
       }
-      let j = i;
-      if (nevadi && bajt === ESC) {
-        j = i + 1;
-        if (j < po && data[j] === 0x5b) {
-          for (j++; j < po && ((data[j] >= 0x30 && data[j] <= 0x39) || data[j] === 0x3b); j++);
-        }
-        const konec = j < po && data[i + 1] === 0x5b ? data[j] : -1;
-        if (konec === 0x6d) {
-          const text = dekoder.decode(data.subarray(i + 2, j));
-          const znam = pouzitSgr(stav, text);
-          if (znam && /^0?(;|$)/.test(text)) stavZnam = true;
-          if (!znam) stavZnam = nevadi = false;
+      if (bajt !== ESC) {
+        if (kNevadi[bajt] === 0 && zastavit) return i;
+        continue;
+      }
+      let j = i + 1;
+      if (j >= po || data[j] !== 0x5b) {
+        if (zastavit) return i;
+        continue;
+      }
+      let pocet = 0;
+      let cislo = 0;
+      for (j++; j < po; j++) {
+        const znak = data[j];
+        if (znak >= 0x30 && znak <= 0x39) {
+          if (cislo < 100000) cislo = cislo * 10 + znak - 0x30;
+        } else if (znak === 0x3b) {
+          parametry[pocet++] = cislo;
+          cislo = 0;
         } else {
-          nevadi = konec === 0x48 || konec === 0x4a || konec === 0x4b;
+          break;
         }
       }
-      if (!nevadi && zastavit) return i;
+      if (j >= po) {
+        if (zastavit) return i;
+        break;
+      }
+      parametry[pocet++] = cislo;
+      const konec = data[j];
+      if (konec === 0x6d) {
+        if (!pouzitSgr(stav, parametry, pocet)) {
+          stavZnam = false;
+          if (zastavit) return i;
+        } else if (parametry[0] === 0) {
+          stavZnam = true;
+        }
+      } else if (konec !== 0x48 && konec !== 0x4a && konec !== 0x4b && zastavit) {
+        return i;
+      }
       i = j;
     }
     return po;
