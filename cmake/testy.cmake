@@ -56,7 +56,9 @@ add_executable(jednotkove_testy
   src/konzole_test.cc
   src/penize_test.cc
   src/radky_beden_test.cc
-  src/tvar_poctu_test.cc)
+  src/tvar_poctu_test.cc
+  src/vynechani.cc
+  src/vynechani_test.cc)
 target_link_libraries(jednotkove_testy PRIVATE hra GTest::gtest_main)
 if(staticke_testy)  # a death test forks
   target_link_options(jednotkove_testy PRIVATE -static)

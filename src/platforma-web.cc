@@ -12,6 +12,7 @@
 
 #include "platforma.h"
 #include "sekvence.h"
+#include "vynechani.h"
 
 // The calls into JavaScript; their bodies are JavaScript, which
 // clang-format would take for C++.
@@ -28,10 +29,18 @@ EM_JS(void, ZnatChyby, (int epipe, int enospc, int eio), {
 });
 
 // Hands `delka` bytes over and waits until they are taken: 0, or an errno
-// value where they are refused, or -1 where Ctrl+C came first.
-EM_ASYNC_JS(int, NaVystup, (const char* text, size_t delka), {
-  return await Module.naVystup(HEAPU8.slice(text, text + delka));
+// value where they are refused, or -1 where Ctrl+C came first. Where
+// `delkaPredpony` is not 0, what came before them is not to be shown, and
+// `predpona` gives its colours.
+EM_ASYNC_JS(int, NaVystup, (const char* text, size_t delka,
+                            const char* predpona, size_t delkaPredpony), {
+  return await Module.naVystup(HEAPU8.slice(text, text + delka),
+      delkaPredpony ? HEAPU8.slice(predpona, predpona + delkaPredpony) : null);
 });
+
+// The line ends after which the page's terminal keeps nothing from before
+// them (vynechani.h), or 0.
+EM_JS(int, Presah, (), { return Module.presah ? Module.presah() : 0; });
 
 // Waits for input and puts up to `kolik` bytes of it at `kam`: how many, 0
 // at its end, or -1 where Ctrl+C came first.
@@ -46,11 +55,12 @@ EM_ASYNC_JS(int, ZeVstupu, (char* kam, size_t kolik), {
 
 static bool barvy;
 static int pozadiVeVystupu = -1;
+static Barvy barvyVeVystupu;  // the colours where the output has got to
 
 // Ctrl+C: the terminal gets its own colours back, and the game ends with
 // the status a shell gives a program that SIGINT ended.
 [[noreturn]] static void Preruseno() {
-  NaVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1);
+  NaVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1, nullptr, 0);
   emscripten_force_exit(128 + 2);
   __builtin_unreachable();
 }
@@ -72,7 +82,11 @@ size_t ZobrazitBarvu(int barva, char* kam) {
 size_t SmazatObrazovku(char* kam) { return SekvenceSmazani(barvy, kam); }
 
 int ZapsatVystup(const char* text, size_t delka) {
-  int vysledek = NaVystup(text, delka);
+  char predpona[kNejdelsiPredpona];
+  size_t delkaPredpony;
+  size_t od = Vynechat(text, delka, static_cast<size_t>(Presah()),
+                       barvyVeVystupu, predpona, delkaPredpony);
+  int vysledek = NaVystup(text + od, delka - od, predpona, delkaPredpony);
   if (vysledek < 0)
     Preruseno();
   return vysledek;

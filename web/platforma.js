@@ -1,6 +1,7 @@
 // The game's platform on the page: starts the game (truhlovypraskovac.js,
 // a script of the page with the WebAssembly inside, which defines
-// TruhlovypraskovacHra) on a terminal of xterm.js. What the game writes,
+// TruhlovypraskovacHra) on a terminal of xterm.js. What the game writes
+// (of a long write, only what the terminal can show: src/vynechani.h),
 // and what the line discipline echoes after it, waits in a queue that
 // leaves out what the terminal would only throw away (vystup.js), and the
 // terminal is given a piece of it whenever it has parsed the last one.
@@ -83,10 +84,10 @@ export function spustitHru(terminal, poKonci, priChybe) {
   // 0 once the bytes are queued, or -1 where Ctrl+C came first, told once.
   // The game waits while the terminal is far behind, and now and then so
   // that the page has its turn. A game that was left waits for ever.
-  async function naVystup(data) {
+  async function naVystup(data, barvy) {
     if (opustena) await nikdy;
     if (!preruseno) {
-      vystup.pridat(data);
+      vystup.pridat(data, barvy);
       podat();
       if (vystup.cekajici > kNejviceCekajicich) {
         await new Promise((dal) => (dohnat = dal));
@@ -132,6 +133,8 @@ export function spustitHru(terminal, poKonci, priChybe) {
   globalThis
     .TruhlovypraskovacHra({
       jeTerminal: () => true,
+      // Of a long write, the game gives only what the terminal can show.
+      presah: () => vystup.presah(),
       naVystup,
       zeVstupu,
       noInitialRun: true,

@@ -67,8 +67,9 @@ function sekvenceStavu(stav) {
 }
 
 // `radku` and `historie`: the terminal's rows and scrollback. Returns
-// pridat(data), which queues the game's bytes (a Uint8Array that the
-// queue keeps), vzit(nejvice), which gives the next bytes for the
+// pridat(data, barvy), which queues the game's bytes (a Uint8Array that the
+// queue keeps), presah(), the line ends after which the terminal keeps
+// nothing from before them, vzit(nejvice), which gives the next bytes for the
 // terminal (a Uint8Array of about `nejvice` at most, or null where nothing
 // waits), zahodit(), which throws away what waits, and velikost(radku,
 // historie). `cekajici` is how many bytes wait.
@@ -188,7 +189,18 @@ export function novyVystup(radku, historie) {
     get cekajici() {
       return cekajici;
     },
-    pridat(data) {
+    // With `barvy`, what came before `data` is not to be shown (the game's
+    // platform left out what the terminal would throw away), and `barvy`
+    // gives the colours in force there: what waits goes.
+    pridat(data, barvy = null) {
+      if (barvy) {
+        kusy.length = 0;
+        cekajici = 0;
+        stav.fill(null);
+        projit(barvy, 0, barvy.length, false);
+        stavZnam = true;
+        predpona = barvy;
+      }
       if (data.length === 0) return;
       kusy.push(data);
       cekajici += data.length;
@@ -231,6 +243,7 @@ export function novyVystup(radku, historie) {
       kusy.length = 0;
       cekajici = 0;
     },
+    presah: () => presah,
     velikost(noveRadku, novaHistorie) {
       presah = 2 * noveRadku + novaHistorie;
     },

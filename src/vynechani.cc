@@ -1,0 +1,122 @@
+#include "vynechani.h"
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+
+static bool Popredi(int p) {
+  return (p >= 30 && p <= 37) || (p >= 90 && p <= 97) || p == 39;
+}
+static bool Pozadi(int p) {
+  return (p >= 40 && p <= 47) || (p >= 100 && p <= 107) || p == 49;
+}
+
+// Whether some of the 8 bytes of `x` is below 0x20 or 0xc2: all else is
+// text to be passed over, 8 bytes at a time.
+static bool NecoVOsmi(uint64_t x) {
+  constexpr uint64_t kJedna = 0x0101010101010101u;
+  constexpr uint64_t kHorni = 0x8080808080808080u;
+  uint64_t c2 = x ^ (0xc2 * kJedna);
+  return (((x - 0x20 * kJedna) & ~x) | ((c2 - kJedna) & ~c2)) & kHorni;
+}
+
+// Walks `text` to `konec`, its colours into `barvy`; false (`barvy` no
+// longer known) at anything but text, line ends, SGR colours and the
+// cursor's home and erasing.
+static bool Projit(const char* text, const char* konec, Barvy& barvy) {
+  for (const char* p = text; p < konec; p++) {
+    uint64_t osm;
+    while (konec - p >= 8 && (std::memcpy(&osm, p, 8), !NecoVOsmi(osm)))
+      p += 8;
+    if (p >= konec)
+      break;
+    unsigned char znak = static_cast<unsigned char>(*p);
+    if (znak >= 0x20 && znak != 0xc2)
+      continue;
+    if (znak == '\n')
+      continue;
+    if (znak == 0xc2) {  // U+0080 to U+009F are C1 controls to the terminal
+      if (p + 1 < konec && (static_cast<unsigned char>(p[1]) < 0x80 ||
+                            static_cast<unsigned char>(p[1]) > 0x9f))
+        continue;
+      return barvy.znam = false;
+    }
+    if (znak != 0x1b || p + 1 >= konec || p[1] != '[')
+      return barvy.znam = false;
+    int parametry[4];
+    int pocet = 0;
+    int cislo = 0;
+    const char* q = p + 2;
+    for (; q < konec && ((*q >= '0' && *q <= '9') || *q == ';'); q++) {
+      if (*q == ';') {
+        if (pocet == 3)
+          return barvy.znam = false;
+        parametry[pocet++] = cislo;
+        cislo = 0;
+      } else if (cislo < 1000) {
+        cislo = cislo * 10 + (*q - '0');
+      }
+    }
+    if (q >= konec)
+      return barvy.znam = false;
+    parametry[pocet++] = cislo;
+    if (*q == 'm') {
+      for (int i = 0; i < pocet; i++) {
+        if (parametry[i] == 0)
+          barvy.popredi = barvy.pozadi = -1;
+        else if (Popredi(parametry[i]))
+          barvy.popredi = parametry[i] == 39 ? -1 : parametry[i];
+        else if (Pozadi(parametry[i]))
+          barvy.pozadi = parametry[i] == 49 ? -1 : parametry[i];
+        else
+          return barvy.znam = false;
+      }
+    } else if (*q != 'H' && *q != 'J' && *q != 'K') {
+      return barvy.znam = false;
+    }
+    p = q;
+  }
+  return true;
+}
+
+size_t Vynechat(const char* text, size_t delka, size_t presah, Barvy& barvy,
+                char* predpona, size_t& delkaPredpony) {
+  delkaPredpony = 0;
+  if (presah == 0 || !barvy.znam)
+    return 0;
+  // The point: after the line end that is `presah` from the last.
+  size_t od = 0;
+  size_t zbyva = presah;
+  for (size_t i = delka; i > 0; i--) {
+    if (text[i - 1] == '\n' && --zbyva == 0) {
+      od = i;
+      break;
+    }
+  }
+  // Nothing is left out where anything but the game's own sequences comes,
+  // before the point or after it (a scroll region would keep lines).
+  Barvy naMiste = barvy;
+  if (!Projit(text, text + od, naMiste) ||
+      !Projit(text + od, text + delka, barvy = naMiste)) {
+    barvy.znam = false;
+    return 0;
+  }
+  if (od == 0)
+    return 0;
+  char* kam = predpona;
+  *kam++ = '\x1b';
+  *kam++ = '[';
+  *kam++ = '0';
+  for (int parametr : {naMiste.popredi, naMiste.pozadi}) {
+    if (parametr < 0)
+      continue;
+    *kam++ = ';';
+    if (parametr >= 100)
+      *kam++ = '1';
+    *kam++ = static_cast<char>('0' + parametr / 10 % 10);
+    *kam++ = static_cast<char>('0' + parametr % 10);
+  }
+  *kam++ = 'm';
+  delkaPredpony = static_cast<size_t>(kam - predpona);
+  return od;
+}
