@@ -24,25 +24,44 @@ static bool NecoVOsmi(uint64_t x) {
 // longer known) at anything but text, line ends, SGR colours and the
 // cursor's home and erasing.
 static bool Projit(const char* text, const char* konec, Barvy& barvy) {
-  for (const char* p = text; p < konec; p++) {
+  const char* p = text;
+  while (p < konec) {
+    // Text is passed over 8 bytes at a time, then a byte at a time up to
+    // what those 8 hold.
     uint64_t osm;
     while (konec - p >= 8 && (std::memcpy(&osm, p, 8), !NecoVOsmi(osm)))
       p += 8;
-    if (p >= konec)
-      break;
+    const char* mez = konec - p >= 8 ? p + 8 : konec;
+    while (p < mez && static_cast<unsigned char>(*p) >= 0x20 &&
+           static_cast<unsigned char>(*p) != 0xc2)
+      p++;
+    if (p == mez)
+      continue;
     unsigned char znak = static_cast<unsigned char>(*p);
-    if (znak >= 0x20 && znak != 0xc2)
+    if (znak == '\n') {
+      p++;
       continue;
-    if (znak == '\n')
-      continue;
+    }
     if (znak == 0xc2) {  // U+0080 to U+009F are C1 controls to the terminal
       if (p + 1 < konec && (static_cast<unsigned char>(p[1]) < 0x80 ||
-                            static_cast<unsigned char>(p[1]) > 0x9f))
+                            static_cast<unsigned char>(p[1]) > 0x9f)) {
+        p++;
         continue;
+      }
       return barvy.znam = false;
     }
     if (znak != 0x1b || p + 1 >= konec || p[1] != '[')
       return barvy.znam = false;
+    // A foreground of two digits, most of what the game writes, at once.
+    if (konec - p >= 5 && p[4] == 'm' && p[2] >= '0' && p[2] <= '9' &&
+        p[3] >= '0' && p[3] <= '9') {
+      int parametr = (p[2] - '0') * 10 + (p[3] - '0');
+      if (Popredi(parametr) && parametr != 39) {
+        barvy.popredi = parametr;
+        p += 5;
+        continue;
+      }
+    }
     int parametry[4];
     int pocet = 0;
     int cislo = 0;
@@ -74,7 +93,7 @@ static bool Projit(const char* text, const char* konec, Barvy& barvy) {
     } else if (*q != 'H' && *q != 'J' && *q != 'K') {
       return barvy.znam = false;
     }
-    p = q;
+    p = q + 1;
   }
   return true;
 }
