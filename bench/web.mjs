@@ -139,8 +139,8 @@ for (const nazev of (process.env.ENGINY ?? "chromium firefox webkit").split(" ")
   for (let kolo = 0; kolo < KOL; kolo++) {
     const s = await prohlizec.novaStranka({ width: 1000, height: 700 });
     await s.jit(`${sit.adresa}?sekunda=${sekunda}`);
-    await s.cekat(() => window.terminal?.buffer);
-    await s.cekat(() => document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)"));
+    await s.cekat(() => Boolean(window.terminal?.buffer));
+    await s.cekat(() => Boolean(document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)")));
     await s.psat("\r");
     casy.studeny.push(await tah(s, N));
     const [sloupcu, radku] = await s.vyhodnotit(() => [window.terminal.cols, window.terminal.rows]);
@@ -190,8 +190,8 @@ const chromium = await spustit("chromium");
 for (let kolo = 0; kolo < KOL; kolo++) {
   const s = await chromium.novaStranka({ width: 1000, height: 700 });
   await s.jit(sit.adresa);
-  await s.cekat(() => window.terminal?.buffer);
-  await s.cekat(() => document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)"));
+  await s.cekat(() => Boolean(window.terminal?.buffer));
+  await s.cekat(() => Boolean(document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)")));
   await s.psat("\r");
   velky.stranka.push(await tah(s, kVelky));
   await s.zavrit();

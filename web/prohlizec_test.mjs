@@ -183,7 +183,7 @@ const adresa = `${web.adresa}?sekunda=${sekunda}`;
 const otevrit = async (prohlizec, viewport = { width: 1000, height: 700 }, url = adresa, moznosti) => {
   const s = await prohlizec.novaStranka(viewport, moznosti);
   await s.jit(url);
-  await s.cekat(() => window.terminal?.buffer);
+  await s.cekat(() => Boolean(window.terminal?.buffer));
   return s;
 };
 

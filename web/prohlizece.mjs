@@ -1,6 +1,8 @@
 // For the page's tests and benchmark: the site served on this machine, and
-// the three engines of Debian's browsers driven the same way: Chromium and
-// Firefox ESR through playwright-core (Firefox over WebDriver BiDi), and
+// the three engines of Debian's browsers driven the same way: Chromium
+// through playwright-core, Firefox ESR through puppeteer-core over
+// WebDriver BiDi (which Debian 12's Firefox ESR 140 speaks as far as
+// puppeteer-core needs, and not as far as playwright-core does), and
 // WebKitGTK, Safari's engine, through WebKitWebDriver over W3C WebDriver
 // on an Xvfb display. A page's clock can be fixed to a second: the server
 // puts a script before the game's that fixes Date.now.
@@ -15,7 +17,8 @@ export const koren = resolve(new URL("..", import.meta.url).pathname);
 export const web = join(koren, "build/web");
 export const stranka = join(web, "stranka");
 export const vyzadat = createRequire(join(web, "npm/node_modules/"));
-// Lighthouse and axe-core, from the tarball that bundles them.
+// Lighthouse, axe-core and puppeteer-core, from the tarball that bundles
+// them.
 export const vyzadatKontroly = createRequire(join(web, "npm/node_modules/truhlovypraskovac-lighthouse/package.json"));
 
 const kTypy = {
@@ -96,6 +99,39 @@ function playwrightStranka(page) {
     },
     snimek: (cesta) => page.screenshot({ path: cesta }),
     zavrit: () => page.context().close(),
+  };
+}
+
+// A page of puppeteer-core's. Its waitForFunction evaluates code the
+// page's content policy forbids in Firefox ESR 140: waits poll instead.
+function puppeteerStranka(page) {
+  return {
+    page,
+    jit: (url) => page.goto(url),
+    vyhodnotit: (funkce, arg) => page.evaluate(funkce, arg),
+    async cekat(funkce, arg, limit = 60000) {
+      const konec = Date.now() + limit;
+      while (!(await page.evaluate(funkce, arg))) {
+        if (Date.now() > konec) throw new Error(`timed out waiting for ${funkce}`);
+        await pockat(50);
+      }
+    },
+    async psat(text) {
+      for (const znak of text) {
+        const klavesa = kKlavesy[znak];
+        if (!klavesa) {
+          await page.keyboard.type(znak);
+        } else if (klavesa.length > 1) {
+          await page.keyboard.press(klavesa);
+        } else {
+          await page.keyboard.down("Control");
+          await page.keyboard.press(klavesa);
+          await page.keyboard.up("Control");
+        }
+      }
+    },
+    snimek: (cesta) => page.screenshot({ path: cesta }),
+    zavrit: () => page.close(),
   };
 }
 
@@ -213,17 +249,31 @@ async function webkit() {
 }
 
 // The engines by name: chromium, firefox, webkit. Each has nazev,
-// verze(), novaStranka(viewport, playwright's context options) and
-// zavrit().
+// verze(), novaStranka(viewport, playwright's context options: Chromium
+// alone) and zavrit().
 export async function spustit(nazev) {
   if (nazev === "webkit") return webkit();
-  const { chromium, firefox } = vyzadat("playwright-core");
-  const prohlizec =
-    nazev === "chromium"
-      ? await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] })
-      : await firefox.launch({ channel: "moz-firefox", executablePath: "/usr/bin/firefox-esr" });
+  if (nazev === "firefox") {
+    const prohlizec = await vyzadatKontroly("puppeteer-core").launch({
+      browser: "firefox",
+      executablePath: "/usr/bin/firefox-esr",
+      headless: true,
+    });
+    return {
+      nazev: "Firefox ESR",
+      verze: async () => (await prohlizec.version()).replace(/^firefox\//, ""),
+      async novaStranka(viewport) {
+        const page = await prohlizec.newPage();
+        await page.setViewport(viewport);
+        return puppeteerStranka(page);
+      },
+      zavrit: () => prohlizec.close(),
+    };
+  }
+  const { chromium } = vyzadat("playwright-core");
+  const prohlizec = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
   return {
-    nazev: nazev === "chromium" ? "Chromium" : "Firefox ESR",
+    nazev: "Chromium",
     prohlizec,
     verze: async () => prohlizec.version(),
     async novaStranka(viewport, moznosti = {}) {
