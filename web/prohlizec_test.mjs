@@ -492,6 +492,8 @@ async function telefony(prohlizec) {
     };
     const tahem = [[["(ENTER)"], "\r"], [kZadani, "49\x7f\r"], [kBedny(4), "\r"], [kSouhrn, "\r"], [kZadani, ""]];
     await porovnat(s, `${nazev}, a turn by the touch keys`, tahem, sekunda, klepnout);
+    const fokus = await page.evaluate(() => document.querySelector("main").dataset.fokus);
+    overit(fokus !== "ne", `${nazev}: playing by the touch keys, no sign of lost focus (${fokus})`);
     const cdp = await page.context().newCDPSession(page);
     await cdp.send("Input.insertText", { text: "2" });
     await dockat(s, ["(0 - 2 miliardy): 2"], 10000).then(

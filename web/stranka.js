@@ -193,11 +193,15 @@ document.addEventListener("click", (udalost) => {
   if (stav.hra === "skoncila" && udalost.target.closest("#hra")) novaHra();
   else terminal.focus();
 });
-terminal.textarea.addEventListener("focus", () => (stav.fokus = "ano"));
-terminal.textarea.addEventListener("blur", () => (stav.fokus = "ne"));
+// Keys reach the game from the terminal and from the touch keys: focus
+// anywhere else is shown.
+const klavesy = document.getElementById("klavesy");
+const hraMaFokus = (prvek) => prvek === terminal.textarea || klavesy.contains(prvek);
+document.addEventListener("focusin", (udalost) => (stav.fokus = hraMaFokus(udalost.target) ? "ano" : "ne"));
+document.addEventListener("focusout", (udalost) => (stav.fokus = hraMaFokus(udalost.relatedTarget) ? "ano" : "ne"));
 
 document.getElementById("nova-hra").addEventListener("click", novaHra);
-for (const tlacitko of document.querySelectorAll("#klavesy button"))
+for (const tlacitko of klavesy.querySelectorAll("button"))
   tlacitko.addEventListener("click", () => {
     if (stav.hra === "skoncila" && tlacitko.dataset.znak === "\r") novaHra();
     else if (hra) hra.klavesy(tlacitko.dataset.znak);
