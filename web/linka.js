@@ -8,8 +8,12 @@
 const enkoder = new TextEncoder();
 
 // Linux keeps a line of at most this many bytes; past it, only a line end
-// is taken (what else is typed is echoed and thrown away).
+// is taken (what else is typed Linux echoes and throws away).
 const kNejdelsiRadek = 4095;
+// What a full line still takes: a line end, Ctrl+D, Ctrl+C and what
+// erases.
+const kZmeniRadek = /[\r\n\x03\x04\x15\x17\x7f]/g;
+const kTisknutelne = /[\x20-\x7e]+/y;
 // Typed or pasted text is taken this many characters at a time, the page
 // getting its turn between them, so that no paste holds it up.
 const kDavka = 16384;
@@ -120,11 +124,13 @@ export function novaLinka(ozvena, preruseni) {
     } else if (kod === 0x17) {
       smazatSlovo();
     } else {
+      // Past the limit, nothing is kept and, unlike Linux, nothing echoed:
+      // a pasted megabyte's echo would cost the terminal seconds.
+      if (radek.length >= kNejdelsiRadek) return true;
       const ukazany = videt(kod, znak);
       vystup += ukazany;
       // Its bytes as far as the line has room: Linux keeps the first ones
       // of a character that the limit cuts.
-      if (radek.length >= kNejdelsiRadek) return true;
       if (kod < 0x80 && ukazany === znak) {
         radek.push([kod, 1]);
         return true;
@@ -137,16 +143,42 @@ export function novaLinka(ozvena, preruseni) {
     return true;
   }
 
-  // A batch of what waits, then the page's turn.
+  // A batch of what waits, then the page's turn. While the line is full,
+  // what cannot change it is passed over at once.
   function zpracovat() {
     naplanovano = false;
+    if (radek.length >= kNejdelsiRadek) {
+      kZmeniRadek.lastIndex = 0;
+      const dalsi = kZmeniRadek.exec(cekajici);
+      cekajici = dalsi ? cekajici.slice(dalsi.index) : "";
+    }
     let konec = Math.min(kDavka, cekajici.length);
     // Not between the halves of a surrogate pair.
     const kod = cekajici.charCodeAt(konec - 1);
     if (konec < cekajici.length && kod >= 0xd800 && kod <= 0xdbff) konec++;
     const davka = cekajici.slice(0, konec);
     cekajici = cekajici.slice(konec);
-    for (const znak of davka) if (zavrena || !klavesa(znak)) break;
+    for (let i = 0; i < davka.length && !zavrena; ) {
+      if (radek.length >= kNejdelsiRadek) {
+        kZmeniRadek.lastIndex = i;
+        const dalsi = kZmeniRadek.exec(davka);
+        if (!dalsi) break;
+        i = dalsi.index;
+      }
+      // Printable ASCII, most of what is typed or pasted, a run at once.
+      kTisknutelne.lastIndex = i;
+      const beh = kTisknutelne.exec(davka);
+      if (beh) {
+        const vejde = beh[0].slice(0, kNejdelsiRadek - radek.length);
+        for (let k = 0; k < vejde.length; k++) radek.push([vejde.charCodeAt(k), 1]);
+        vystup += vejde;
+        i += beh[0].length;
+        continue;
+      }
+      const znak = String.fromCodePoint(davka.codePointAt(i));
+      i += znak.length;
+      if (!klavesa(znak)) break;
+    }
     if (vystup) ozvena(vystup);
     vystup = "";
     predat();
