@@ -25,10 +25,10 @@ static void OtevritPoJedne(const char* text, int barvaTextu,
     Napsat(text, {n});
     uint16_t hod;
     DalsiHody(&hod, 1);
-    const Harmonika& harmonika = urovne[UrovenHodu(hod)];
-    NastavitBarvu(harmonika.barva);
-    NapsatRadek(harmonika.slovo);
-    pocty[UrovenHodu(hod)]++;
+    Uroven uroven = UrovenHodu(hod);
+    NastavitBarvu(urovne[uroven].barva);
+    NapsatRadek(urovne[uroven].slovo);
+    pocty[uroven]++;
   }
 }
 

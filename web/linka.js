@@ -147,11 +147,6 @@ export function novaLinka(ozvena, preruseni) {
   // what cannot change it is passed over at once.
   function zpracovat() {
     naplanovano = false;
-    if (radek.length >= kNejdelsiRadek) {
-      kZmeniRadek.lastIndex = 0;
-      const dalsi = kZmeniRadek.exec(cekajici);
-      cekajici = dalsi ? cekajici.slice(dalsi.index) : "";
-    }
     let konec = Math.min(kDavka, cekajici.length);
     // Not between the halves of a surrogate pair.
     const kod = cekajici.charCodeAt(konec - 1);

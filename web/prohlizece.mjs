@@ -82,6 +82,23 @@ export function server() {
 // C, D, U and W; anything else typed as it is.
 const kKlavesy = { "\r": "Enter", "\x7f": "Backspace", "\x03": "c", "\x04": "d", "\x15": "u", "\x17": "w" };
 
+// Types `text` on a keyboard of Playwright's or puppeteer-core's, which
+// have the same calls.
+async function psatNa(klavesnice, text) {
+  for (const znak of text) {
+    const klavesa = kKlavesy[znak];
+    if (!klavesa) {
+      await klavesnice.type(znak);
+    } else if (klavesa.length > 1) {
+      await klavesnice.press(klavesa);
+    } else {
+      await klavesnice.down("Control");
+      await klavesnice.press(klavesa);
+      await klavesnice.up("Control");
+    }
+  }
+}
+
 // A page of Playwright's behind the tests' own few calls.
 function playwrightStranka(page) {
   return {
@@ -89,14 +106,7 @@ function playwrightStranka(page) {
     jit: (url) => page.goto(url),
     vyhodnotit: (funkce, arg) => page.evaluate(funkce, arg),
     cekat: (funkce, arg, limit = 60000) => page.waitForFunction(funkce, arg, { timeout: limit, polling: 50 }),
-    async psat(text) {
-      for (const znak of text) {
-        const klavesa = kKlavesy[znak];
-        if (!klavesa) await page.keyboard.type(znak);
-        else if (klavesa.length > 1) await page.keyboard.press(klavesa);
-        else await page.keyboard.press(`Control+${klavesa}`);
-      }
-    },
+    psat: (text) => psatNa(page.keyboard, text),
     snimek: (cesta) => page.screenshot({ path: cesta }),
     zavrit: () => page.context().close(),
   };
@@ -116,20 +126,7 @@ function puppeteerStranka(page) {
         await pockat(50);
       }
     },
-    async psat(text) {
-      for (const znak of text) {
-        const klavesa = kKlavesy[znak];
-        if (!klavesa) {
-          await page.keyboard.type(znak);
-        } else if (klavesa.length > 1) {
-          await page.keyboard.press(klavesa);
-        } else {
-          await page.keyboard.down("Control");
-          await page.keyboard.press(klavesa);
-          await page.keyboard.up("Control");
-        }
-      }
-    },
+    psat: (text) => psatNa(page.keyboard, text),
     snimek: (cesta) => page.screenshot({ path: cesta }),
     zavrit: () => page.close(),
   };
