@@ -10,7 +10,7 @@
 TEST(Hra, ZeroAtTheFirstPrompt) {
   Beh beh = Spustit("\n0\n\n\n");
   ASSERT_TRUE(beh.vcas);
-  EXPECT_EQ(beh.stav, 0);
+  EXPECT_EQ(beh.stav, 0) << "standard error: " << beh.chyby;
   EXPECT_EQ(beh.vystup,
             "\n\n======TRUHLOVYPRASKOVAC!======\n\n"
             "Princip je jednoduchy.\n"
@@ -85,7 +85,7 @@ class Hry : public testing::TestWithParam<Pripad> {};
 TEST_P(Hry, WholeTranscript) {
   Beh beh = Spustit(GetParam().vstup);
   ASSERT_TRUE(beh.vcas) << "the game did not end";
-  EXPECT_EQ(beh.stav, 0);
+  EXPECT_EQ(beh.stav, 0) << "standard error: " << beh.chyby;
   EXPECT_EQ(beh.vystup, Ocekavany(beh, GetParam().obrazovky));
 }
 
@@ -142,7 +142,7 @@ TEST(Hra, StartedJustAfterItsSecondTurned) {
   if (!LzePredradit(CERSTVA_SEKUNDA))
     GTEST_SKIP() << "LD_PRELOAD of a library built here: native builds only";
   Beh beh = SKnihovnou(CERSTVA_SEKUNDA);
-  EXPECT_EQ(beh.stav, 0);
+  EXPECT_EQ(beh.stav, 0) << "standard error: " << beh.chyby;
   EXPECT_EQ(beh.vystup, Ocekavany(beh, Tah400));
 }
 
@@ -156,7 +156,7 @@ TEST(Hra, AnotherCLibrarysRand) {
   auto jineHody = [](unsigned seminko) {
     return [stav = seminko]() mutable { return JinyRand(stav) % 10000; };
   };
-  EXPECT_EQ(beh.stav, 0);
+  EXPECT_EQ(beh.stav, 0) << "standard error: " << beh.chyby;
   EXPECT_EQ(beh.vystup, Ocekavany(beh, Tah400, jineHody));
   EXPECT_NE(beh.vystup, Ocekavany(beh, Tah400));
 }

@@ -12,6 +12,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Wine maps Windows' shared user data at a fixed address, and about one
+# start in 8000 (3 of 25000 measured) finds it taken by what the kernel
+# placed at random ("failed to map the shared user data"): the program
+# ends at once with status 1. Everything here runs with the address space
+# laid out the same each time (0 of 20000), where the system lets a
+# process ask for that.
+if [ -z "${TRUHLOVYPRASKOVAC_STALE_ADRESY:-}" ] &&
+  setarch "$(uname -m)" -R true 2>/dev/null; then
+  TRUHLOVYPRASKOVAC_STALE_ADRESY=1 exec setarch "$(uname -m)" -R "$0" "$@"
+fi
+
 tools/instalovat.sh windows
 
 for preset in windows windows32; do
