@@ -11,13 +11,35 @@ static bool Pozadi(int p) {
   return (p >= 40 && p <= 47) || (p >= 100 && p <= 107) || p == 49;
 }
 
-// Whether some of the 8 bytes of `x` is below 0x20 or 0xc2: all else is
-// text to be passed over, 8 bytes at a time.
-static bool NecoVOsmi(uint64_t x) {
+// The 8 bytes at `p`, the first of them the lowest, whatever the
+// processor's byte order.
+static uint64_t Osm(const char* p) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  return __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? __builtin_bswap64(x) : x;
+}
+
+// Of the 8 bytes of `x`, the first below 0x20 or at 0xc2 (all else is
+// text to be passed over) has the top bit of its byte set, and no byte
+// before it has; 0 where there is none.
+static uint64_t NecoVOsmi(uint64_t x) {
   constexpr uint64_t kJedna = 0x0101010101010101u;
   constexpr uint64_t kHorni = 0x8080808080808080u;
   uint64_t c2 = x ^ (0xc2 * kJedna);
   return (((x - 0x20 * kJedna) & ~x) | ((c2 - kJedna) & ~c2)) & kHorni;
+}
+
+// The top bit of each of the 8 bytes of `x` that is a line end.
+static uint64_t KonceRadku(uint64_t x) {
+  constexpr uint64_t kJedna = 0x0101010101010101u;
+  constexpr uint64_t kDolni = 0x7f7f7f7f7f7f7f7fu;
+  uint64_t y = x ^ ('\n' * kJedna);
+  return ~(((y & kDolni) + kDolni) | y) & ~kDolni;
+}
+
+static bool JeText(char znak) {
+  return static_cast<unsigned char>(znak) >= 0x20 &&
+         static_cast<unsigned char>(znak) != 0xc2;
 }
 
 // Walks `text` to `konec`, its colours into `barvy`; false (`barvy` no
@@ -26,17 +48,19 @@ static bool NecoVOsmi(uint64_t x) {
 static bool Projit(const char* text, const char* konec, Barvy& barvy) {
   const char* p = text;
   while (p < konec) {
-    // Text is passed over 8 bytes at a time, then a byte at a time up to
-    // what those 8 hold.
-    uint64_t osm;
-    while (konec - p >= 8 && (std::memcpy(&osm, p, 8), !NecoVOsmi(osm)))
-      p += 8;
-    const char* mez = konec - p >= 8 ? p + 8 : konec;
-    while (p < mez && static_cast<unsigned char>(*p) >= 0x20 &&
-           static_cast<unsigned char>(*p) != 0xc2)
+    // Text is passed over 8 bytes at a time, straight to the first byte of
+    // the 8 that is not text.
+    if (konec - p >= 8) {
+      uint64_t neco = NecoVOsmi(Osm(p));
+      if (neco == 0) {
+        p += 8;
+        continue;
+      }
+      p += __builtin_ctzll(neco) / 8;
+    } else if (JeText(*p)) {
       p++;
-    if (p == mez)
       continue;
+    }
     unsigned char znak = static_cast<unsigned char>(*p);
     if (znak == '\n') {
       p++;
@@ -103,10 +127,19 @@ size_t Vynechat(const char* text, size_t delka, size_t presah, Barvy& barvy,
   delkaPredpony = 0;
   if (presah == 0 || !barvy.znam)
     return 0;
-  // The point: after the line end that is `presah` from the last.
+  // The point: after the line end that is `presah` from the last. The
+  // line ends are counted 8 bytes at a time up to the 8 that hold it.
   size_t od = 0;
   size_t zbyva = presah;
-  for (size_t i = delka; i > 0; i--) {
+  size_t i = delka;
+  for (; i >= 8; i -= 8) {
+    size_t pocet = static_cast<size_t>(
+        __builtin_popcountll(KonceRadku(Osm(text + i - 8))));
+    if (pocet >= zbyva)
+      break;
+    zbyva -= pocet;
+  }
+  for (; i > 0; i--) {
     if (text[i - 1] == '\n' && --zbyva == 0) {
       od = i;
       break;

@@ -125,3 +125,48 @@ TEST(Vynechat, WhatThePageNeedNotBeGiven) {
     EXPECT_EQ(barvy.znam, p.po.znam);
   }
 }
+
+// Line ends at every place of the 8 bytes read at once, the text ending at
+// every place too: what is left out ends after the line end that is
+// `presah` from the last, as counting them one by one finds it.
+TEST(Vynechat, LineEndsAtEveryPlace) {
+  std::string text;
+  for (int delka = 0; text.size() < 200; delka = (delka + 5) % 13)
+    text += std::string(static_cast<size_t>(delka), 'x') + "\n";
+  for (size_t konec = 0; konec <= text.size(); konec++) {
+    for (size_t presah = 1; presah <= 30; presah++) {
+      size_t ocekavany = 0;
+      for (size_t i = konec, zbyva = presah; i > 0; i--) {
+        if (text[i - 1] == '\n' && --zbyva == 0) {
+          ocekavany = i;
+          break;
+        }
+      }
+      Barvy barvy;
+      char predpona[kNejdelsiPredpona];
+      size_t delka;
+      EXPECT_EQ(Vynechat(text.data(), konec, presah, barvy, predpona, delka),
+                ocekavany)
+          << "the first " << konec << " bytes, " << presah << " line ends";
+    }
+  }
+}
+
+// A byte that may not be left out is found wherever it is among the 8
+// bytes read at once: nothing is left out then.
+TEST(Vynechat, ControlAtEveryPlace) {
+  const std::string bedny = Bedny(1, 40);
+  for (const char* znak : {"\t", "\x1b[?7l", "\xc2\x85"}) {
+    for (size_t kde = 0; kde <= bedny.size(); kde++) {
+      std::string text = bedny;
+      text.insert(kde, znak);
+      Barvy barvy;
+      char predpona[kNejdelsiPredpona];
+      size_t delka;
+      EXPECT_EQ(Vynechat(text.data(), text.size(), 3, barvy, predpona, delka),
+                0u)
+          << "at " << kde;
+      EXPECT_FALSE(barvy.znam) << "at " << kde;
+    }
+  }
+}
