@@ -71,8 +71,10 @@ function sekvenceStavu(stav) {
 // queue keeps), presah(), the line ends after which the terminal keeps
 // nothing from before them, vzit(nejvice), which gives the next bytes for the
 // terminal (a Uint8Array of about `nejvice` at most, or null where nothing
-// waits), zahodit(), which throws away what waits, and velikost(radku,
-// historie). `cekajici` is how many bytes wait.
+// waits), nahled(radku), the newest lines for the screen while more come,
+// zahodit(), which throws away what waits, and velikost(radku, historie).
+// `cekajici` is how many bytes wait, and `poVynechani` whether nahled can
+// give anything.
 export function novyVystup(radku, historie) {
   // Line ends after which nothing from before them is left on the screen
   // or in the scrollback, wherever the cursor was.
@@ -143,10 +145,10 @@ export function novyVystup(radku, historie) {
     return po;
   }
 
-  // Where what waits could begin: after the line end that is `presah`
+  // Where what waits could begin: after the line end that is `pocet`
   // from the last, as [piece, offset]; null where there are fewer.
-  function zacatekPoslednich() {
-    let zbyva = presah;
+  function zacatekPoslednich(pocet = presah) {
+    let zbyva = pocet;
     for (let k = kusy.length - 1; k >= 0; k--) {
       const data = kusy[k];
       for (let i = data.lastIndexOf(LF); i >= 0; i = i > 0 ? data.lastIndexOf(LF, i - 1) : -1)
@@ -155,22 +157,34 @@ export function novyVystup(radku, historie) {
     return null;
   }
 
-  // Leaves out what the terminal would throw away. Where something that
-  // may not be left out comes first, nothing is: it might change what the
-  // line ends after it do (a scroll region).
+  // The attributes at `kde` in piece `k` of what waits, or null where
+  // anything that waits may not be left out, before that point or after
+  // it: it might change what the line ends after the point do (a scroll
+  // region). `stav` stays as it is.
+  function stavNa(k, kde) {
+    const predtim = [...stav];
+    let naMiste = null;
+    let lze = true;
+    for (let i = 0; i < kusy.length && lze; i++) {
+      if (i === k) {
+        lze = projit(kusy[i], 0, kde, true) === kde;
+        naMiste = [...stav];
+      }
+      const od = i === k ? kde : 0;
+      lze &&= projit(kusy[i], od, kusy[i].length, true) === kusy[i].length;
+    }
+    stav.splice(0, stav.length, ...predtim);
+    stavZnam = true;
+    return lze ? naMiste : null;
+  }
+
+  // Leaves out what the terminal would throw away.
   function zkratit() {
     const zacatek = stavZnam && !nicNevynechat && zacatekPoslednich();
-    if (!zacatek) return;
+    const naMiste = zacatek && stavNa(...zacatek);
+    if (!naMiste) return;
     const [posledni, kde] = zacatek;
-    const predtim = [...stav];
-    for (let k = 0; k <= posledni; k++) {
-      const po = k === posledni ? kde : kusy[k].length;
-      if (projit(kusy[k], 0, po, true) < po) {
-        stav.splice(0, stav.length, ...predtim);
-        stavZnam = true;
-        return;
-      }
-    }
+    stav.splice(0, stav.length, ...naMiste);
     for (let k = 0; k < posledni; k++) cekajici -= kusy[k].length;
     kusy.splice(0, posledni);
     vynechat(kde);
@@ -238,6 +252,32 @@ export function novyVystup(radku, historie) {
       sPredponou.set(kus, predpona.length);
       predpona = null;
       return sPredponou;
+    },
+    // The newest `radku` lines of what waits, after the colours in force
+    // where they begin, for the terminal to show while the game writes
+    // on; nothing is taken. Only where what waits begins where something
+    // was left out, and holds nothing that may not be: all it holds then
+    // pushes all before it out of the terminal, this among it. Else null.
+    // Whether what waits begins where something was left out, and nothing
+    // since stops what follows being left out.
+    get poVynechani() {
+      return predpona !== null && stavZnam && !nicNevynechat && kusy.length > 0;
+    },
+    nahled(radku) {
+      if (!this.poVynechani) return null;
+      const [od, kde] = zacatekPoslednich(radku) ?? [0, 0];
+      const naMiste = stavNa(od, kde);
+      if (!naMiste) return null;
+      // A screen of line ends first: each row is then made by a line end
+      // in the colours in force, as the terminal given every byte made it.
+      const casti = [sekvenceStavu(naMiste), new Uint8Array(radku).fill(LF), kusy[od].subarray(kde), ...kusy.slice(od + 1)];
+      const nahled = new Uint8Array(casti.reduce((soucet, cast) => soucet + cast.length, 0));
+      let kam = 0;
+      for (const cast of casti) {
+        nahled.set(cast, kam);
+        kam += cast.length;
+      }
+      return nahled;
     },
     zahodit() {
       kusy.length = 0;

@@ -73,16 +73,7 @@ const kProudy = [
   ["a short turn", [tah(30)]],
   // The game's output buffer is sent whenever what it writes next would
   // not fit: a write ends before a sequence, maybe inside a line.
-  ["the game's writes of 256 KiB", (() => {
-    const text = tah(30000);
-    const zapisy = [];
-    for (let i = 0; i < text.length; ) {
-      const konec = i + 262144 >= text.length ? text.length : text.lastIndexOf("\x1b", i + 262144);
-      zapisy.push(text.slice(i, konec));
-      i = konec;
-    }
-    return zapisy;
-  })()],
+  ["the game's writes of 256 KiB", rozdelit([tah(30000)], 262144)],
   ["the background and attributes changed in the part left out",
     [kZacatekTahu + bedny(1, 3000) + "\x1b[44;1;4m" + bedny(3001, 6000) + "\x1b[22;3;7;9m" + bedny(6001, 6100) + "\x1b[38;5;208mx\x1b[48;2;1;2;3my\n" + bedny(6101, 9000)]],
   ["a reset in the part left out", [tah(3000) + "\x1b[0m\n\x1b[1m" + bedny(1, 5000)]],
@@ -91,6 +82,7 @@ const kProudy = [
   ["cursor moves in the part left out", [tah(3000) + "\x1b[5;10HX\x1b[2K\x1b[1;1H" + bedny(1, 5000)]],
   ["a sequence that changes modes", [tah(3000) + "\x1b[?25l" + bedny(1, 5000) + "\x1b[?25h"]],
   ["a scroll region", [tah(3000) + "\x1b[3;20r" + bedny(1, 5000) + "\x1b[r" + bedny(1, 100)]],
+  ["a scroll region among a write's last lines", [tah(3000), "\x1b[3;20r" + bedny(1, 5), bedny(6, 5000)]],
   ["an SGR parameter not known", [tah(3000) + "\x1b[4:3m" + bedny(1, 5000) + "\x1b[0m" + bedny(1, 3000)]],
   ["a C1 control", [tah(3000) + "\u009b31m" + bedny(1, 5000)]],
   ["text of several bytes", [kZacatekTahu + "žluťoučký kůň 😀\n".repeat(4000) + "konec"]],
@@ -98,6 +90,25 @@ const kProudy = [
   ["lines wider than the terminal", [kZacatekTahu + bedny(100000000, 100003000)], 40, 30],
   ["a phone's terminal", [tah(20000)], 47, 30],
 ];
+
+// The game's writes cut before sequences into pieces of at most `nejvice`
+// bytes (what the page's queue takes in while a turn runs).
+function rozdelit(zapisy, nejvice) {
+  const kusy = [];
+  for (const text of zapisy)
+    for (let i = 0; i < text.length; ) {
+      const dalsi = text.lastIndexOf("\x1b", i + nejvice);
+      const konec = i + nejvice >= text.length ? text.length : dalsi > i ? dalsi : i + nejvice;
+      kusy.push(text.slice(i, konec));
+      i = konec;
+    }
+  return kusy;
+}
+
+// The rows of the screen alone.
+function obrazovka(terminal) {
+  return obsah(terminal).slice(terminal.buffer.active.baseY, -1);
+}
 
 for (const [nazev, zapisy, sloupcu = 80, radku = 24] of kProudy) {
   test(nazev, async () => {
@@ -122,6 +133,29 @@ for (const [nazev, zapisy, sloupcu = 80, radku = 24] of kProudy) {
       if (spolu && zapisy.join("").length > 1e6 && !/sequence|region|not known|C1/.test(nazev))
         assert.ok(dano < 200000, `the terminal was given ${dano} bytes`);
     }
+
+    // While a long turn runs, in pieces of 64 KiB: after each the screen
+    // shown the newest lines (the screen then as that of a terminal given
+    // every byte so far), and all that waits taken now and then.
+    const proud = [tah(20000), ...rozdelit(zapisy, 65536)];
+    const postupne = novyTerminal(sloupcu, radku);
+    const terminal = novyTerminal(sloupcu, radku);
+    const vystup = novyVystup(radku, kHistorie);
+    let nahledu = 0;
+    for (const [i, zapis] of proud.entries()) {
+      await zapsat(postupne, kodovat(zapis));
+      vystup.pridat(kodovat(zapis));
+      const nahled = vystup.nahled(radku);
+      if (nahled) {
+        nahledu++;
+        await zapsat(terminal, nahled);
+        assert.deepEqual(obrazovka(terminal), obrazovka(postupne), `the newest lines after write ${i}`);
+      }
+      if (i % 3 === 2) for (let kus; (kus = vystup.vzit(32768)); ) await zapsat(terminal, kus);
+    }
+    for (let kus; (kus = vystup.vzit(32768)); ) await zapsat(terminal, kus);
+    assert.deepEqual(obsah(terminal), obsah(postupne), "with the newest lines shown");
+    assert.ok(nahledu > 0, "no newest lines were shown");
   });
 }
 
