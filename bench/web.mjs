@@ -132,7 +132,7 @@ const sit = await server();
 const linux = bajtyLinuxu(N);
 console.log(`${N} crates a turn, ${KOL} rounds; the turn is ${linux.tahy[1][1] - linux.tahy[1][0]} bytes`);
 let shoda = true;
-for (const nazev of (process.env.ENGINY ?? "chromium firefox webkit").split(" ")) {
+for (const nazev of (process.env.ENGINY ?? "chromium firefox webkit").split(" ").filter(Boolean)) {
   const prohlizec = await spustit(nazev);
   const verze = await prohlizec.verze();
   const casy = { studeny: [], teply: [], xtermStudeny: [], xtermTeply: [] };

@@ -28,15 +28,21 @@ EM_JS(void, ZnatChyby, (int epipe, int enospc, int eio), {
   Module.chyby = { EPIPE: epipe, ENOSPC: enospc, EIO: eio };
 });
 
-// Hands `delka` bytes over and waits until they are taken: 0, or an errno
-// value where they are refused, or -1 where Ctrl+C came first. Where
-// `delkaPredpony` is not 0, what came before them is not to be shown, and
-// `predpona` gives its colours.
-EM_ASYNC_JS(int, NaVystup, (const char* text, size_t delka,
-                            const char* predpona, size_t delkaPredpony), {
-  return await Module.naVystup(HEAPU8.slice(text, text + delka),
-      delkaPredpony ? HEAPU8.slice(predpona, predpona + delkaPredpony) : null);
+// Hands `delka` bytes over, as a view of the game's memory that JavaScript
+// copies what it keeps of: whether the game is to wait (Pockat) before it
+// goes on. Where `delkaPredpony` is not 0, what came before them is not to
+// be shown, and `predpona` gives its colours. Most writes go on at once:
+// a wait costs a trip through JavaScript's event loop.
+EM_JS(int, NaVystup, (const char* text, size_t delka, const char* predpona,
+                      size_t delkaPredpony), {
+  return Module.naVystup(HEAPU8.subarray(text, text + delka),
+      delkaPredpony ? HEAPU8.slice(predpona, predpona + delkaPredpony) : null)
+      ? 1 : 0;
 });
+
+// Waits until what was handed over is taken: 0, or an errno value where it
+// is refused, or -1 where Ctrl+C came first.
+EM_ASYNC_JS(int, Pockat, (), { return await Module.pockat(); });
 
 // The line ends after which the page's terminal keeps nothing from before
 // them (vynechani.h), or 0.
@@ -60,7 +66,8 @@ static Barvy barvyVeVystupu;  // the colours where the output has got to
 // Ctrl+C: the terminal gets its own colours back, and the game ends with
 // the status a shell gives a program that SIGINT ended.
 [[noreturn]] static void Preruseno() {
-  NaVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1, nullptr, 0);
+  if (NaVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1, nullptr, 0))
+    Pockat();
   emscripten_force_exit(128 + 2);
   __builtin_unreachable();
 }
@@ -86,7 +93,9 @@ int ZapsatVystup(const char* text, size_t delka) {
   size_t delkaPredpony;
   size_t od = Vynechat(text, delka, static_cast<size_t>(Presah()),
                        barvyVeVystupu, predpona, delkaPredpony);
-  int vysledek = NaVystup(text + od, delka - od, predpona, delkaPredpony);
+  int vysledek = 0;
+  if (NaVystup(text + od, delka - od, predpona, delkaPredpony))
+    vysledek = Pockat();
   if (vysledek < 0)
     Preruseno();
   return vysledek;

@@ -47,9 +47,27 @@ export function spustitHru(terminal, poKonci, priChybe) {
   let naCeste = false; // a piece the terminal has not yet parsed
   let dohnat = null; // the game waits for the terminal to catch up
   let prestavka = performance.now();
+  // The game writes on: it has not asked for input, ended or stopped to
+  // let the terminal catch up since it last wrote.
+  let piseDal = false;
+  let snimek = false; // a frame asked for
+  // Where the game left out what the terminal would throw away, what
+  // follows is copied into a buffer kept for it, while the terminal holds
+  // none of it: a new buffer for each write cost more than the copy.
+  let zasoba = new Uint8Array(0);
+  let zasobaUTerminalu = false;
 
+  // While the game writes on and what waits holds more than the terminal
+  // keeps, the screen is shown only its newest lines, once a frame; the
+  // rest is given once the game stops writing. Else the terminal is given
+  // what waits, a piece whenever it has parsed the last one.
   function podat() {
     if (naCeste || opustena) return;
+    if (piseDal && vystup.poVynechani) {
+      if (!snimek) requestAnimationFrame(ukazatNejnovejsi);
+      snimek = true;
+      return;
+    }
     const kus = vystup.vzit(kKus);
     if (vystup.cekajici <= kNejviceCekajicich / 2 && dohnat) {
       dohnat();
@@ -60,7 +78,25 @@ export function spustitHru(terminal, poKonci, priChybe) {
       return;
     }
     naCeste = true;
+    const zeZasoby = kus.buffer === zasoba.buffer;
+    if (zeZasoby) zasobaUTerminalu = true;
     terminal.write(kus, () => {
+      naCeste = false;
+      if (zeZasoby) zasobaUTerminalu = false;
+      podat();
+    });
+  }
+
+  function ukazatNejnovejsi() {
+    snimek = false;
+    if (naCeste || opustena) return;
+    const nahled = piseDal && vystup.nahled(terminal.rows);
+    if (!nahled) {
+      podat();
+      return;
+    }
+    naCeste = true;
+    terminal.write(nahled, () => {
       naCeste = false;
       podat();
     });
@@ -81,17 +117,37 @@ export function spustitHru(terminal, poKonci, priChybe) {
     },
   );
 
-  // 0 once the bytes are queued, or -1 where Ctrl+C came first, told once.
-  // The game waits while the terminal is far behind, and now and then so
-  // that the page has its turn. A game that was left waits for ever.
-  async function naVystup(data, barvy) {
+  function zkopirovat(data, barvy) {
+    if (!barvy) return data.slice();
+    if (zasobaUTerminalu || zasoba.length < data.length) {
+      zasoba = new Uint8Array(Math.max(data.length, zasoba.length));
+      zasobaUTerminalu = false;
+    }
+    const kopie = zasoba.subarray(0, data.length);
+    kopie.set(data);
+    return kopie;
+  }
+
+  // Queues the bytes (`data` a view of the game's memory, which it goes on
+  // writing into); true where the game is to wait for pockat() before it
+  // goes on: while the terminal is far behind, now and then so that the
+  // page has its turn, and once Ctrl+C has come.
+  function naVystup(data, barvy) {
+    if (opustena || preruseno) return true;
+    vystup.pridat(zkopirovat(data, barvy), barvy);
+    piseDal = vystup.cekajici <= kNejviceCekajicich;
+    podat();
+    return !piseDal || performance.now() - prestavka > kNejdeleBezPrestavky;
+  }
+
+  // 0 once the game may go on, or -1 where Ctrl+C came first, told once. A
+  // game that was left waits for ever.
+  async function pockat() {
     if (opustena) await nikdy;
     if (!preruseno) {
-      vystup.pridat(data, barvy);
-      podat();
-      if (vystup.cekajici > kNejviceCekajicich) {
+      if (!piseDal) {
         await new Promise((dal) => (dohnat = dal));
-      } else if (performance.now() - prestavka > kNejdeleBezPrestavky) {
+      } else {
         await tahStranky();
         prestavka = performance.now();
       }
@@ -103,6 +159,8 @@ export function spustitHru(terminal, poKonci, priChybe) {
   }
 
   async function zeVstupu(kolik) {
+    piseDal = false;
+    podat();
     if (preruseno) {
       preruseno = false;
       return null;
@@ -120,6 +178,7 @@ export function spustitHru(terminal, poKonci, priChybe) {
   function konec(stav) {
     if (skoncila) return;
     skoncila = true;
+    piseDal = false;
     stavKonce = stav;
     linka.zavrit();
     zmenaVelikosti.dispose();
@@ -136,6 +195,7 @@ export function spustitHru(terminal, poKonci, priChybe) {
       // Of a long write, the game gives only what the terminal can show.
       presah: () => vystup.presah(),
       naVystup,
+      pockat,
       zeVstupu,
       noInitialRun: true,
       // An exit on the way (a refused write, Ctrl+C); what it throws stops

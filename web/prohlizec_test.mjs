@@ -262,10 +262,16 @@ async function jenChromium(prohlizec) {
   await dockat(s, kZadani);
   await s.psat("40\r");
   await dockat(s, kBedny(40));
-  const tridy = await page.evaluate(() =>
-    [...document.querySelectorAll(".xterm-rows span")].filter((s) => / bedna -> /.test(s.parentNode.textContent)).flatMap((s) => [...s.classList]),
-  );
-  overit(tridy.includes("xterm-fg-7") && tridy.includes("xterm-fg-15"), "the crate lines in their colours");
+  // The rows are drawn at the frame after the terminal has the text.
+  const barevne = await page
+    .waitForFunction(() => {
+      const tridy = [...document.querySelectorAll(".xterm-rows span")]
+        .filter((s) => / bedna -> /.test(s.parentNode.textContent))
+        .flatMap((s) => [...s.classList]);
+      return tridy.includes("xterm-fg-7") && tridy.includes("xterm-fg-15");
+    }, null, { timeout: 5000 })
+    .then(() => true, () => false);
+  overit(barevne, "the crate lines in their colours");
   for (const klavesy of ["\r", "\r", "0\r"]) await s.psat(klavesy);
   await dockat(s, kKonec);
   overit(await axe(page), "axe-core finds nothing at the final statement");

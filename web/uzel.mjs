@@ -34,15 +34,20 @@ for (const udalost of ["end", "error"])
 // of it ends nothing.
 process.stdout.on("error", () => {});
 
+let zapis; // the last write, until it is taken
 const modul = {
   jeTerminal: () => Boolean(process.stdout.isTTY),
-  naVystup: (data) =>
-    new Promise((splnit) => {
+  // The game waits for each write: so a refused one is told at once.
+  naVystup(data) {
+    zapis = new Promise((splnit) => {
       // The error's number as the game's C library has it.
-      process.stdout.write(data, (chyba) =>
+      process.stdout.write(data.slice(), (chyba) =>
         splnit(chyba ? (modul.chyby[chyba.code] ?? modul.chyby.EIO) : 0),
       );
-    }),
+    });
+    return true;
+  },
+  pockat: () => zapis,
   zeVstupu: (kolik) =>
     new Promise((splnit) => {
       ctenar = { kolik, splnit };
