@@ -87,6 +87,8 @@ export function spustitHru(terminal, poKonci, priChybe) {
     });
   }
 
+  // At a frame: the newest screen of what waits, where the game still
+  // writes on; else what podat gives.
   function ukazatNejnovejsi() {
     snimek = false;
     if (naCeste || opustena) return;
@@ -117,6 +119,7 @@ export function spustitHru(terminal, poKonci, priChybe) {
     },
   );
 
+  // What the queue keeps of a write: `data` copied.
   function zkopirovat(data, barvy) {
     if (!barvy) return data.slice();
     if (zasobaUTerminalu || zasoba.length < data.length) {
