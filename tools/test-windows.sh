@@ -20,7 +20,7 @@ cd "$(dirname "$0")/.."
 # process ask for that.
 if [ -z "${TRUHLOVYPRASKOVAC_STALE_ADRESY:-}" ] &&
   setarch "$(uname -m)" -R true 2>/dev/null; then
-  TRUHLOVYPRASKOVAC_STALE_ADRESY=1 exec setarch "$(uname -m)" -R "$0" "$@"
+  TRUHLOVYPRASKOVAC_STALE_ADRESY=1 exec setarch "$(uname -m)" -R tools/test-windows.sh "$@"
 fi
 
 tools/instalovat.sh windows
