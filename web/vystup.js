@@ -11,7 +11,7 @@
 // the parameters known below, and the sequences that move the cursor or
 // erase (CUP, ED, EL). Anything else (another sequence, another control,
 // an SGR parameter not known here) is given to the terminal as it is, and
-// the lines before it too.
+// the lines before it and after it too.
 
 const ESC = 0x1b;
 const LF = 0x0a;
@@ -253,16 +253,16 @@ export function novyVystup(radku, historie) {
       predpona = null;
       return sPredponou;
     },
-    // The newest `radku` lines of what waits, after the colours in force
-    // where they begin, for the terminal to show while the game writes
-    // on; nothing is taken. Only where what waits begins where something
-    // was left out, and holds nothing that may not be: all it holds then
-    // pushes all before it out of the terminal, this among it. Else null.
     // Whether what waits begins where something was left out, and nothing
     // since stops what follows being left out.
     get poVynechani() {
       return predpona !== null && stavZnam && !nicNevynechat && kusy.length > 0;
     },
+    // The newest `radku` lines of what waits, after the colours in force
+    // where they begin, for the terminal to show while the game writes
+    // on; nothing is taken. Only where what waits begins where something
+    // was left out, and holds nothing that may not be: all it holds then
+    // pushes all before it out of the terminal, this among it. Else null.
     nahled(radku) {
       if (!this.poVynechani) return null;
       const [od, kde] = zacatekPoslednich(radku) ?? [0, 0];
