@@ -19,22 +19,21 @@ static uint64_t Osm(const char* p) {
   return __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? __builtin_bswap64(x) : x;
 }
 
+constexpr uint64_t kJedna = 0x0101010101010101u;
+constexpr uint64_t kHorni = 0x8080808080808080u;
+
 // Of the 8 bytes of `x`, the first below 0x20 or at 0xc2 (all else is
 // text to be passed over) has the top bit of its byte set, and no byte
 // before it has; 0 where there is none.
 static uint64_t NecoVOsmi(uint64_t x) {
-  constexpr uint64_t kJedna = 0x0101010101010101u;
-  constexpr uint64_t kHorni = 0x8080808080808080u;
   uint64_t c2 = x ^ (0xc2 * kJedna);
   return (((x - 0x20 * kJedna) & ~x) | ((c2 - kJedna) & ~c2)) & kHorni;
 }
 
 // The top bit of each of the 8 bytes of `x` that is a line end.
 static uint64_t KonceRadku(uint64_t x) {
-  constexpr uint64_t kJedna = 0x0101010101010101u;
-  constexpr uint64_t kDolni = 0x7f7f7f7f7f7f7f7fu;
   uint64_t y = x ^ ('\n' * kJedna);
-  return ~(((y & kDolni) + kDolni) | y) & ~kDolni;
+  return ~(((y & ~kHorni) + ~kHorni) | y) & kHorni;
 }
 
 static bool JeText(char znak) {

@@ -66,6 +66,17 @@ function sekvenceStavu(stav) {
   return new TextEncoder().encode(`\x1b[0${parametry.join("")}m`);
 }
 
+// The pieces one after another, in one Uint8Array.
+function spojit(casti) {
+  const vse = new Uint8Array(casti.reduce((soucet, cast) => soucet + cast.length, 0));
+  let kam = 0;
+  for (const cast of casti) {
+    vse.set(cast, kam);
+    kam += cast.length;
+  }
+  return vse;
+}
+
 // `radku` and `historie`: the terminal's rows and scrollback. Returns
 // pridat(data, barvy), which queues the game's bytes (a Uint8Array that the
 // queue keeps), presah(), the line ends after which the terminal keeps
@@ -247,9 +258,7 @@ export function novyVystup(radku, historie) {
       else kusy[0] = data.subarray(po);
       cekajici -= po;
       if (!predpona) return kus;
-      const sPredponou = new Uint8Array(predpona.length + kus.length);
-      sPredponou.set(predpona);
-      sPredponou.set(kus, predpona.length);
+      const sPredponou = spojit([predpona, kus]);
       predpona = null;
       return sPredponou;
     },
@@ -270,14 +279,7 @@ export function novyVystup(radku, historie) {
       if (!naMiste) return null;
       // A screen of line ends first: each row is then made by a line end
       // in the colours in force, as the terminal given every byte made it.
-      const casti = [sekvenceStavu(naMiste), new Uint8Array(radku).fill(LF), kusy[od].subarray(kde), ...kusy.slice(od + 1)];
-      const nahled = new Uint8Array(casti.reduce((soucet, cast) => soucet + cast.length, 0));
-      let kam = 0;
-      for (const cast of casti) {
-        nahled.set(cast, kam);
-        kam += cast.length;
-      }
-      return nahled;
+      return spojit([sekvenceStavu(naMiste), new Uint8Array(radku).fill(LF), kusy[od].subarray(kde), ...kusy.slice(od + 1)]);
     },
     zahodit() {
       kusy.length = 0;
