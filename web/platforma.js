@@ -68,6 +68,11 @@ export function spustitHru(terminal, poKonci, priChybe) {
       snimek = true;
       return;
     }
+    dat();
+  }
+
+  // The next piece of what waits, to the terminal.
+  function dat() {
     const kus = vystup.vzit(kKus);
     if (vystup.cekajici <= kNejviceCekajicich / 2 && dohnat) {
       dohnat();
@@ -88,13 +93,14 @@ export function spustitHru(terminal, poKonci, priChybe) {
   }
 
   // At a frame: the newest screen of what waits, where the game still
-  // writes on; else what podat gives.
+  // writes on; else, or where what waits cannot be shown so, its next
+  // piece (which ends the newest screens until something is left out).
   function ukazatNejnovejsi() {
     snimek = false;
     if (naCeste || opustena) return;
     const nahled = piseDal && vystup.nahled(terminal.rows);
     if (!nahled) {
-      podat();
+      dat();
       return;
     }
     naCeste = true;
