@@ -14,7 +14,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, openSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { koren, server, spustit, vyzadat, web } from "../web/prohlizece.mjs";
+import { koren, server, spustit, vyzadat, web } from "../tests/web/prohlizece.mjs";
 
 const N = Number(process.argv[2] ?? 1000000);
 const KOL = Number(process.argv[3] ?? 3);

@@ -2,9 +2,8 @@
 # inside its JavaScript so that the page plays from file:// too, and the
 # page around it in build/web/stranka (index.html at its root, nothing
 # fetched from elsewhere), zipped for an HTML5 game host. The page's
-# libraries are npm's packages, kept in web/npm as npm serves them and
-# installed by npm ci as web/package-lock.json pins them, with no network;
-# esbuild puts the page's modules and xterm.js into one script.
+# library, xterm.js, comes from npm's registry as web/package-lock.json
+# pins it; esbuild puts the page's modules and xterm.js into one script.
 # The page starts main itself, through ccall, whose promise tells it when
 # the game has ended: this emscripten says nothing else of a main that
 # waited for input on the way.
@@ -18,17 +17,15 @@ find_program(ESBUILD esbuild REQUIRED)
 
 set(npm ${PROJECT_BINARY_DIR}/npm)
 set(web ${PROJECT_SOURCE_DIR}/web)
-file(GLOB baliky ${web}/npm/*.tgz)
+# The page's own library alone, as web/package-lock.json pins it.
 add_custom_command(
   OUTPUT ${npm}/node_modules/.package-lock.json
   COMMAND ${CMAKE_COMMAND} -E copy ${web}/package.json ${web}/package-lock.json
           ${npm}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${npm}/npm
-  COMMAND ${CMAKE_COMMAND} -E copy ${baliky} ${npm}/npm
-  COMMAND ${NPM} ci --prefix ${npm} --offline --no-audit --no-fund
+  COMMAND ${NPM} ci --prefix ${npm} --omit=dev --no-audit --no-fund
           --loglevel=error
-  DEPENDS ${web}/package.json ${web}/package-lock.json ${baliky}
-  COMMENT "The page's libraries")
+  DEPENDS ${web}/package.json ${web}/package-lock.json
+  COMMENT "The page's library")
 
 set(stranka ${PROJECT_BINARY_DIR}/stranka)
 set(moduly ${web}/stranka.js ${web}/platforma.js ${web}/linka.js ${web}/vystup.js)
@@ -57,9 +54,9 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:truhlovypraskovac>
           ${stranka}
   # The game under Node, for the black-box tests, beside its script.
-  COMMAND ${CMAKE_COMMAND} -E copy ${web}/uzel.mjs ${PROJECT_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tests/web/uzel.mjs ${PROJECT_BINARY_DIR}
   DEPENDS truhlovypraskovac ${web}/index.html ${web}/zavadec.js ${web}/styl.css
-          ${web}/uzel.mjs
+          ${PROJECT_SOURCE_DIR}/tests/web/uzel.mjs
           ${PROJECT_SOURCE_DIR}/data/truhlovypraskovac.svg
           ${npm}/node_modules/.package-lock.json
   COMMENT "The page's files")
@@ -74,3 +71,25 @@ add_custom_command(
   DEPENDS ${stranka}/index.html ${stranka}/stranka.js
   COMMENT "The site as a zip for an HTML5 game host")
 add_custom_target(web ALL DEPENDS ${zip})
+
+# What the page's tests need, built when they ask for it: their npm
+# packages, from the registry as tests/web/package-lock.json pins them,
+# where their imports find them; and the platform's cut on its own, for
+# the queue's tests.
+set(testy ${PROJECT_SOURCE_DIR}/tests/web)
+add_custom_command(
+  OUTPUT ${testy}/node_modules/.package-lock.json
+  COMMAND ${NPM} ci --no-audit --no-fund --loglevel=error
+  WORKING_DIRECTORY ${testy}
+  DEPENDS ${testy}/package.json ${testy}/package-lock.json
+  COMMENT "The page's tests' packages")
+add_executable(rez EXCLUDE_FROM_ALL tests/web/rez.cc src/vynechani.cc
+                                    src/sekvence.cc)
+target_include_directories(rez PRIVATE src)
+target_link_options(rez PRIVATE
+  -sMODULARIZE=1 -sEXPORT_NAME=Rez -sSINGLE_FILE=1 -sENVIRONMENT=node
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_FUNCTIONS=_malloc,_free,_Zacit,_Rezat,_Vynechano,_Barvy,_DelkaBarev,_Nahled,_BarvyNahledu,_DelkaBarevNahledu
+  -sEXPORTED_RUNTIME_METHODS=HEAPU8)
+add_custom_target(testy-webu
+  DEPENDS ${testy}/node_modules/.package-lock.json rez)

@@ -31,13 +31,21 @@ EM_JS(void, ZnatChyby, (int epipe, int enospc, int eio), {
 // Hands `delka` bytes over, as a view of the game's memory that JavaScript
 // copies what it keeps of: whether the game is to wait (Pockat) before it
 // goes on. Where `delkaPredpony` is not 0, what came before them is not to
-// be shown, and `predpona` gives its colours. Most writes go on at once:
-// a wait costs a trip through JavaScript's event loop.
+// be shown, and `predpona` gives the colours in force where they begin.
+// Where `nahled` is not -1, the newest screen of them begins there, in the
+// colours that `predponaNahledu` gives (vynechani.h). Most writes go on at
+// once: a wait costs a trip through JavaScript's event loop.
 EM_JS(int, NaVystup, (const char* text, size_t delka, const char* predpona,
-                      size_t delkaPredpony), {
+                      size_t delkaPredpony, int nahled,
+                      const char* predponaNahledu,
+                      size_t delkaPredponyNahledu), {
   return Module.naVystup(HEAPU8.subarray(text, text + delka),
-      delkaPredpony ? HEAPU8.slice(predpona, predpona + delkaPredpony) : null)
-      ? 1 : 0;
+      delkaPredpony ? HEAPU8.slice(predpona, predpona + delkaPredpony) : null,
+      nahled < 0 ? null : {
+        od: nahled,
+        barvy: HEAPU8.slice(predponaNahledu,
+                            predponaNahledu + delkaPredponyNahledu),
+      }) ? 1 : 0;
 });
 
 // Waits until what was handed over is taken: 0, or an errno value where it
@@ -45,8 +53,9 @@ EM_JS(int, NaVystup, (const char* text, size_t delka, const char* predpona,
 EM_ASYNC_JS(int, Pockat, (), { return await Module.pockat(); });
 
 // The line ends after which the page's terminal keeps nothing from before
-// them (vynechani.h), or 0.
+// them, and its rows (vynechani.h); 0 where no terminal is known.
 EM_JS(int, Presah, (), { return Module.presah ? Module.presah() : 0; });
+EM_JS(int, Radku, (), { return Module.radku ? Module.radku() : 0; });
 
 // Waits for input and puts up to `kolik` bytes of it at `kam`: how many, 0
 // at its end, or -1 where Ctrl+C came first.
@@ -61,12 +70,13 @@ EM_ASYNC_JS(int, ZeVstupu, (char* kam, size_t kolik), {
 
 static bool barvy;
 static int pozadiVeVystupu = -1;
-static Barvy barvyVeVystupu;  // the colours where the output has got to
+static Vystup vystup;  // what the cut knows of the output so far
 
 // Ctrl+C: the terminal gets its own colours back, and the game ends with
 // the status a shell gives a program that SIGINT ended.
 [[noreturn]] static void Preruseno() {
-  if (NaVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1, nullptr, 0))
+  if (NaVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1, nullptr, 0, -1, nullptr,
+               0))
     Pockat();
   emscripten_force_exit(128 + 2);
   __builtin_unreachable();
@@ -89,12 +99,14 @@ size_t ZobrazitBarvu(int barva, char* kam) {
 size_t SmazatObrazovku(char* kam) { return SekvenceSmazani(barvy, kam); }
 
 int ZapsatVystup(const char* text, size_t delka) {
-  char predpona[kNejdelsiPredpona];
-  size_t delkaPredpony;
-  size_t od = Vynechat(text, delka, static_cast<size_t>(Presah()),
-                       barvyVeVystupu, predpona, delkaPredpony);
+  Rez rez = Vynechat(text, delka, static_cast<size_t>(Presah()),
+                     static_cast<size_t>(Radku()), vystup);
+  int nahled =
+      rez.nahled == kZadny ? -1 : static_cast<int>(rez.nahled - rez.vynechat);
   int vysledek = 0;
-  if (NaVystup(text + od, delka - od, predpona, delkaPredpony))
+  if (NaVystup(text + rez.vynechat, delka - rez.vynechat, rez.barvy.bajty,
+               rez.barvy.delka, nahled, rez.barvyNahledu.bajty,
+               rez.barvyNahledu.delka))
     vysledek = Pockat();
   if (vysledek < 0)
     Preruseno();

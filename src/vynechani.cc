@@ -4,6 +4,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "sekvence.h"
+
+constexpr size_t kDelkaSmazani = sizeof kSmazatTerminal - 1;
+
 static bool Popredi(int p) {
   return (p >= 30 && p <= 37) || (p >= 90 && p <= 97) || p == 39;
 }
@@ -41,10 +45,17 @@ static bool JeText(char znak) {
          static_cast<unsigned char>(znak) != 0xc2;
 }
 
-// Walks `text` to `konec`, its colours into `barvy`; false (`barvy` no
-// longer known) at anything but text, line ends, SGR colours and the
-// cursor's home and erasing.
-static bool Projit(const char* text, const char* konec, Barvy& barvy) {
+static bool Neznamy(Vystup& vystup) {
+  vystup.stav = Vystup::Neznamy;
+  return false;
+}
+
+// Walks `text` to `konec`, its colours into `vystup`; false, and Neznamy,
+// at anything but text, line ends, SGR colours and the game's clearing.
+// The clearing counts only whole: it leaves the same empty screen and
+// scrollback whatever came before it, where the cursor's home alone would
+// let the next lines write over rows that came before.
+static bool Projit(const char* text, const char* konec, Vystup& vystup) {
   const char* p = text;
   while (p < konec) {
     // Text is passed over 8 bytes at a time, straight to the first byte of
@@ -71,16 +82,21 @@ static bool Projit(const char* text, const char* konec, Barvy& barvy) {
         p++;
         continue;
       }
-      return barvy.znam = false;
+      return Neznamy(vystup);
     }
     if (znak != 0x1b || p + 1 >= konec || p[1] != '[')
-      return barvy.znam = false;
+      return Neznamy(vystup);
+    if (static_cast<size_t>(konec - p) >= kDelkaSmazani &&
+        std::memcmp(p, kSmazatTerminal, kDelkaSmazani) == 0) {
+      p += kDelkaSmazani;
+      continue;
+    }
     // A foreground of two digits, most of what the game writes, at once.
     if (konec - p >= 5 && p[4] == 'm' && p[2] >= '0' && p[2] <= '9' &&
         p[3] >= '0' && p[3] <= '9') {
       int parametr = (p[2] - '0') * 10 + (p[3] - '0');
       if (Popredi(parametr) && parametr != 39) {
-        barvy.popredi = parametr;
+        vystup.popredi = parametr;
         p += 5;
         continue;
       }
@@ -92,7 +108,7 @@ static bool Projit(const char* text, const char* konec, Barvy& barvy) {
     for (; q < konec && ((*q >= '0' && *q <= '9') || *q == ';'); q++) {
       if (*q == ';') {
         if (pocet == 3)
-          return barvy.znam = false;
+          return Neznamy(vystup);
         parametry[pocet++] = cislo;
         cislo = 0;
       } else if (cislo < 1000) {
@@ -100,65 +116,54 @@ static bool Projit(const char* text, const char* konec, Barvy& barvy) {
       }
     }
     if (q >= konec)
-      return barvy.znam = false;
+      return Neznamy(vystup);
     parametry[pocet++] = cislo;
-    if (*q == 'm') {
-      for (int i = 0; i < pocet; i++) {
-        if (parametry[i] == 0)
-          barvy.popredi = barvy.pozadi = -1;
-        else if (Popredi(parametry[i]))
-          barvy.popredi = parametry[i] == 39 ? -1 : parametry[i];
-        else if (Pozadi(parametry[i]))
-          barvy.pozadi = parametry[i] == 49 ? -1 : parametry[i];
-        else
-          return barvy.znam = false;
-      }
-    } else if (*q != 'H' && *q != 'J' && *q != 'K') {
-      return barvy.znam = false;
+    if (*q != 'm')
+      return Neznamy(vystup);
+    for (int i = 0; i < pocet; i++) {
+      if (parametry[i] == 0)
+        vystup.popredi = vystup.pozadi = -1;
+      else if (Popredi(parametry[i]))
+        vystup.popredi = parametry[i] == 39 ? -1 : parametry[i];
+      else if (Pozadi(parametry[i]))
+        vystup.pozadi = parametry[i] == 49 ? -1 : parametry[i];
+      else
+        return Neznamy(vystup);
     }
     p = q + 1;
   }
   return true;
 }
 
-size_t Vynechat(const char* text, size_t delka, size_t presah, Barvy& barvy,
-                char* predpona, size_t& delkaPredpony) {
-  delkaPredpony = 0;
-  if (presah == 0 || !barvy.znam)
-    return 0;
-  // The point: after the line end that is `presah` from the last. The
-  // line ends are counted 8 bytes at a time up to the 8 that hold it.
-  size_t od = 0;
-  size_t zbyva = presah;
+// Where the line end that is `pocet` from the last of the `delka` bytes at
+// `text` is, and the byte after it; kZadny where there are fewer. The line
+// ends are counted 8 bytes at a time up to the 8 that hold it.
+static size_t PoKonciRadku(const char* text, size_t delka, size_t pocet) {
+  if (pocet == 0)
+    return kZadny;
+  size_t zbyva = pocet;
   size_t i = delka;
   for (; i >= 8; i -= 8) {
-    size_t pocet = static_cast<size_t>(
+    size_t vOsmi = static_cast<size_t>(
         __builtin_popcountll(KonceRadku(Osm(text + i - 8))));
-    if (pocet >= zbyva)
+    if (vOsmi >= zbyva)
       break;
-    zbyva -= pocet;
+    zbyva -= vOsmi;
   }
   for (; i > 0; i--) {
-    if (text[i - 1] == '\n' && --zbyva == 0) {
-      od = i;
-      break;
-    }
+    if (text[i - 1] == '\n' && --zbyva == 0)
+      return i;
   }
-  // Nothing is left out where anything but the game's own sequences comes,
-  // before the point or after it (a scroll region would keep lines).
-  Barvy naMiste = barvy;
-  if (!Projit(text, text + od, naMiste) ||
-      !Projit(text + od, text + delka, barvy = naMiste)) {
-    barvy.znam = false;
-    return 0;
-  }
-  if (od == 0)
-    return 0;
-  char* kam = predpona;
+  return kZadny;
+}
+
+static Predpona PredponaBarev(const Vystup& vystup) {
+  Predpona predpona;
+  char* kam = predpona.bajty;
   *kam++ = '\x1b';
   *kam++ = '[';
   *kam++ = '0';
-  for (int parametr : {naMiste.popredi, naMiste.pozadi}) {
+  for (int parametr : {vystup.popredi, vystup.pozadi}) {
     if (parametr < 0)
       continue;
     *kam++ = ';';
@@ -168,6 +173,44 @@ size_t Vynechat(const char* text, size_t delka, size_t presah, Barvy& barvy,
     *kam++ = static_cast<char>('0' + parametr % 10);
   }
   *kam++ = 'm';
-  delkaPredpony = static_cast<size_t>(kam - predpona);
-  return od;
+  predpona.delka = static_cast<size_t>(kam - predpona.bajty);
+  return predpona;
+}
+
+Rez Vynechat(const char* text, size_t delka, size_t presah, size_t radku,
+             Vystup& vystup) {
+  Rez rez;
+  if (presah == 0 || vystup.stav == Vystup::Neznamy)
+    return rez;
+  size_t od = PoKonciRadku(text, delka, presah);
+  if (od == kZadny)
+    od = 0;
+  size_t nahled = PoKonciRadku(text, delka, radku);
+  if (nahled != kZadny && nahled < od)
+    nahled = kZadny;
+  // Nothing is left out where anything but the game's own sequences comes,
+  // before the point or after it (a scroll region would keep lines).
+  const char* konec = text + delka;
+  Vystup naMiste = vystup;
+  if (!Projit(text, text + od, naMiste)) {
+    vystup = naMiste;
+    return rez;
+  }
+  Vystup naNahledu = naMiste;
+  if (nahled != kZadny && !Projit(text + od, text + nahled, naNahledu)) {
+    vystup = naNahledu;
+    return rez;
+  }
+  vystup = nahled != kZadny ? naNahledu : naMiste;
+  if (!Projit(nahled != kZadny ? text + nahled : text + od, konec, vystup))
+    return rez;
+  if (od > 0) {
+    rez.vynechat = od;
+    rez.barvy = PredponaBarev(naMiste);
+  }
+  if (nahled != kZadny) {
+    rez.nahled = nahled;
+    rez.barvyNahledu = PredponaBarev(naNahledu);
+  }
+  return rez;
 }

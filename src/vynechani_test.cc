@@ -13,116 +13,197 @@ static std::string Bedny(int od, int po) {
   return text;
 }
 
-// Each case: the bytes, the line ends the terminal keeps after, the
-// colours before; what may be left out, the sequence that stands for it,
-// and the colours after.
+// Each case: the bytes, the line ends the terminal keeps after and its
+// rows, what the cut knew before; what may be left out, the sequence that
+// stands for it, where the newest rows begin and their colours, and what
+// the cut knows after.
 TEST(Vynechat, WhatThePageNeedNotBeGiven) {
   const std::string bedny = Bedny(1, 10);
   // The line after the third line end from the last: two lines follow.
   const size_t poTreti = bedny.find("9. bedna") - 5;
+  const size_t poDruhe = bedny.find("10. bedna") - 5;
+  const Vystup neznamy{Vystup::Neznamy, -1, -1};
   struct {
     const char* nazev;
     std::string text;
-    size_t presah;
-    Barvy pred;
+    size_t presah, radku;
+    Vystup pred;
     size_t vynechano;
     std::string predpona;
-    Barvy po;
+    size_t nahled;
+    std::string predponaNahledu;
+    Vystup po;
   } pripady[] = {
-      {"nothing known of the terminal", bedny, 0, {}, 0, "", {}},
-      {"fewer line ends than the terminal keeps",
+      {"nothing known of the terminal", bedny, 0, 0, {}, 0, "", kZadny, "", {}},
+      {"fewer line ends than the terminal keeps or shows",
        bedny,
+       11,
        11,
        {},
        0,
        "",
-       {37, -1, true}},
+       kZadny,
+       "",
+       {Vystup::Znamy, 37, -1}},
       {"as many: the first line",
        bedny,
        10,
-       {97, 40, true},
+       2,
+       {Vystup::Znamy, 97, 40},
        28,
        "\x1b[0;37;40m",
-       {37, 40, true}},
+       poDruhe,
+       "\x1b[0;34;40m",
+       {Vystup::Znamy, 37, 40}},
       {"more: up to the line ends that push out the rest",
        bedny,
        3,
-       {97, 40, true},
+       2,
+       {Vystup::Znamy, 97, 40},
        poTreti,
        "\x1b[0;37;40m",
-       {37, 40, true}},
-      {"the cursor's home and erasing may be left out",
+       poDruhe,
+       "\x1b[0;34;40m",
+       {Vystup::Znamy, 37, 40}},
+      {"the newest rows where nothing is left out",
+       bedny,
+       11,
+       3,
+       {},
+       0,
+       "",
+       poTreti,
+       "\x1b[0;37m",
+       {Vystup::Znamy, 37, -1}},
+      {"more rows than the terminal keeps lines: no newest rows",
+       bedny,
+       3,
+       4,
+       {},
+       poTreti,
+       "\x1b[0;37m",
+       kZadny,
+       "",
+       {Vystup::Znamy, 37, -1}},
+      {"the game's clearing may be left out",
        "\x1b[H\x1b[2J\x1b[3J\x1b[97;40mx\n" + bedny,
        3,
+       0,
        {},
        poTreti + 21,
        "\x1b[0;37;40m",
-       {37, 40, true}},
+       kZadny,
+       "",
+       {Vystup::Znamy, 37, 40}},
       {"a reset and the default colours",
        "\x1b[31;104mx\n\x1b[0mjo\n\x1b[39;49m\na\nb\n",
        2,
+       1,
        {},
        29,
        "\x1b[0m",
-       {-1, -1, true}},
+       31,
+       "\x1b[0m",
+       {Vystup::Znamy, -1, -1}},
       {"a bright background",
        "\x1b[97;104mx\ny\n",
+       1,
        1,
        {},
        13,
        "\x1b[0;97;104m",
-       {97, 104, true}},
+       13,
+       "\x1b[0;97;104m",
+       {Vystup::Znamy, 97, 104}},
       {"a sequence that is not the game's",
        "\x1b[?25l" + bedny,
        3,
+       2,
        {},
        0,
        "",
-       {-1, -1, false}},
+       kZadny,
+       "",
+       neznamy},
       {"a scroll region among the last lines",
        bedny + "\x1b[2;5r\n\n\n",
        3,
+       2,
        {},
        0,
        "",
-       {-1, -1, false}},
+       kZadny,
+       "",
+       neznamy},
+      {"a scroll region among the newest rows",
+       bedny + "\x1b[2;5r\n",
+       3,
+       2,
+       {},
+       0,
+       "",
+       kZadny,
+       "",
+       neznamy},
       {"an SGR parameter not the game's",
        "\x1b[1m" + bedny,
        3,
+       2,
        {},
        0,
        "",
-       {-1, -1, false}},
+       kZadny,
+       "",
+       neznamy},
       {"a C1 control",
        "\xc2\x9b"
        "2J" +
            bedny,
        3,
+       2,
        {},
        0,
        "",
-       {-1, -1, false}},
-      {"a control character", "\t" + bedny, 3, {}, 0, "", {-1, -1, false}},
-      {"once not known, never again",
-       bedny,
+       kZadny,
+       "",
+       neznamy},
+      {"a control character",
+       "\t" + bedny,
        3,
-       {-1, -1, false},
+       2,
+       {},
        0,
        "",
-       {-1, -1, false}},
+       kZadny,
+       "",
+       neznamy},
+      {"a sequence that the write's end cuts",
+       bedny + "\x1b[3",
+       3,
+       2,
+       {},
+       0,
+       "",
+       kZadny,
+       "",
+       neznamy},
+      {"once not known, never again", bedny, 3, 2, neznamy, 0, "", kZadny, "",
+       neznamy},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.nazev);
-    Barvy barvy = p.pred;
-    char predpona[kNejdelsiPredpona];
-    size_t delka = 99;
-    size_t vynechano = Vynechat(p.text.data(), p.text.size(), p.presah, barvy,
-                                predpona, delka);
-    EXPECT_EQ(vynechano, p.vynechano);
-    EXPECT_EQ(std::string(predpona, delka), p.predpona);
-    EXPECT_EQ(barvy.popredi, p.po.popredi);
-    EXPECT_EQ(barvy.pozadi, p.po.pozadi);
-    EXPECT_EQ(barvy.znam, p.po.znam);
+    Vystup vystup = p.pred;
+    Rez rez = Vynechat(p.text.data(), p.text.size(), p.presah, p.radku, vystup);
+    EXPECT_EQ(rez.vynechat, p.vynechano);
+    EXPECT_EQ(std::string(rez.barvy.bajty, rez.barvy.delka), p.predpona);
+    EXPECT_EQ(rez.nahled, p.nahled);
+    EXPECT_EQ(std::string(rez.barvyNahledu.bajty, rez.barvyNahledu.delka),
+              p.predponaNahledu);
+    EXPECT_EQ(vystup.stav, p.po.stav);
+    if (p.po.stav == Vystup::Znamy) {  // else no colour is known
+      EXPECT_EQ(vystup.popredi, p.po.popredi);
+      EXPECT_EQ(vystup.pozadi, p.po.pozadi);
+    }
   }
 }
 
@@ -142,12 +223,13 @@ TEST(Vynechat, LineEndsAtEveryPlace) {
           break;
         }
       }
-      Barvy barvy;
-      char predpona[kNejdelsiPredpona];
-      size_t delka;
-      EXPECT_EQ(Vynechat(text.data(), konec, presah, barvy, predpona, delka),
-                ocekavany)
+      // The same count finds the newest rows' beginning.
+      Vystup vystup;
+      Rez rez = Vynechat(text.data(), konec, presah, presah, vystup);
+      EXPECT_EQ(rez.vynechat, ocekavany)
           << "the first " << konec << " bytes, " << presah << " line ends";
+      EXPECT_EQ(rez.nahled, ocekavany == 0 ? kZadny : ocekavany)
+          << "the first " << konec << " bytes, " << presah << " rows";
     }
   }
 }
@@ -160,13 +242,11 @@ TEST(Vynechat, ControlAtEveryPlace) {
     for (size_t kde = 0; kde <= bedny.size(); kde++) {
       std::string text = bedny;
       text.insert(kde, znak);
-      Barvy barvy;
-      char predpona[kNejdelsiPredpona];
-      size_t delka;
-      EXPECT_EQ(Vynechat(text.data(), text.size(), 3, barvy, predpona, delka),
-                0u)
-          << "at " << kde;
-      EXPECT_FALSE(barvy.znam) << "at " << kde;
+      Vystup vystup;
+      Rez rez = Vynechat(text.data(), text.size(), 3, 2, vystup);
+      EXPECT_EQ(rez.vynechat, 0u) << "at " << kde;
+      EXPECT_EQ(rez.nahled, kZadny) << "at " << kde;
+      EXPECT_EQ(vystup.stav, Vystup::Neznamy) << "at " << kde;
     }
   }
 }

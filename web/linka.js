@@ -44,7 +44,7 @@ function videt(kod, znak) {
 // `ozvena(text)` shows what the terminal echoes; `preruseni()` is called on
 // Ctrl+C. Returns the discipline: klavesy(text) for what the player types
 // or pastes, cist(kolik) for the program's reads, zavrit() once the
-// program has ended.
+// program has ended or been left.
 export function novaLinka(ozvena, preruseni) {
   let radek = []; // the line being typed: a byte and its echo's width each
   const hotove = []; // lines ready to read (an empty one ends the input)
@@ -195,16 +195,20 @@ export function novaLinka(ozvena, preruseni) {
       else naplanovat();
     },
     // Up to `kolik` bytes of the next line: a Uint8Array, empty at the end
-    // of input, or null when Ctrl+C comes first.
+    // of input, or null when Ctrl+C comes first or the line is closed.
     cist(kolik) {
+      if (zavrena) return Promise.resolve(null);
       return new Promise((splnit) => {
         ctenar = { kolik, splnit };
         predat();
       });
     },
+    // No more keys: a read that waits is given null, as at Ctrl+C.
     zavrit() {
       zavrena = true;
       cekajici = "";
+      ctenar?.splnit(null);
+      ctenar = null;
     },
   };
 }

@@ -1,11 +1,12 @@
-// The game's platform on the page: starts the game (truhlovypraskovac.js,
-// a script of the page with the WebAssembly inside, which defines
-// TruhlovypraskovacHra) on a terminal of xterm.js. What the game writes
-// (of a long write, only what the terminal can show: src/vynechani.h),
-// and what the line discipline echoes after it, waits in a queue that
-// leaves out what the terminal would only throw away (vystup.js), and the
-// terminal is given a piece of it whenever it has parsed the last one.
-// What the game reads comes from the line discipline.
+// The game's platform on the page: starts a game (a module of the game's
+// WebAssembly, made by `vytvoritHru`: on the page TruhlovypraskovacHra of
+// truhlovypraskovac.js, which carries the WebAssembly inside) on a
+// terminal of xterm.js. What the game writes (of a long write, only what
+// its platform hands over: src/vynechani.h), and what the line discipline
+// echoes after it, waits in a queue (vystup.js), and the terminal is given
+// a piece of it whenever it has parsed the last one, or, while the game
+// writes on, its newest screen once a frame. What the game reads comes
+// from the line discipline.
 import { novaLinka } from "./linka.js";
 import { novyVystup } from "./vystup.js";
 
@@ -19,95 +20,123 @@ const kNejviceCekajicich = 8 << 20;
 // turn: a frame, a key.
 const kNejdeleBezPrestavky = 16;
 
+// The game's states:
+//   PISE       writes on, the page getting its turn now and then;
+//   DOHANI     waits for the terminal to catch up with what it wrote;
+//   CTE        has stopped writing: it waits for input, or has read some;
+//   PRERUSENA  Ctrl+C has come, and the game is to be told at its next
+//              write or wait;
+//   SKONCILA   has ended;
+//   OPUSTENA   the page has left it: it is told as of Ctrl+C, so that it
+//              ends and nothing of it stays alive.
+// A write leads to PISE, or to DOHANI while the terminal is far behind;
+// a read to CTE; Ctrl+C from PISE or DOHANI to PRERUSENA, and from there
+// telling the game back to PISE, as the game then writes its last; the
+// game's end to SKONCILA from any state but OPUSTENA, which nothing
+// leaves.
+const PISE = "pise";
+const DOHANI = "dohani";
+const CTE = "cte";
+const PRERUSENA = "prerusena";
+const SKONCILA = "skoncila";
+const OPUSTENA = "opustena";
+
+// What the terminal is doing with what waits:
+//   VOLNY   has parsed all it was given;
+//   KUS     parses a piece, or a screen;
+//   SNIMEK  waits for the next frame, to be shown the newest screen.
+const VOLNY = "volny";
+const KUS = "kus";
+const SNIMEK = "snimek";
+
 const kodovac = new TextEncoder();
-const nikdy = new Promise(() => {});
 
 // A turn for the page's other tasks, without a timer's least delay.
 const kanal = new MessageChannel();
 const cekajiNaTah = [];
-kanal.port1.onmessage = () => cekajiNaTah.shift()();
-function tahStranky() {
-  return new Promise((dal) => {
-    cekajiNaTah.push(dal);
-    kanal.port2.postMessage(null);
-  });
-}
+kanal.port1.onmessage = () => cekajiNaTah.shift()?.();
 
 // Starts a game on `terminal`; `poKonci(stav)` is called when it ends, and
 // `priChybe(duvod)` where it cannot start. Returns klavesy(text), for what
-// the player types, and opustit(), which leaves the game where it is, for
-// good, its output no longer given to the terminal.
-export function spustitHru(terminal, poKonci, priChybe) {
-  let preruseno = false; // Ctrl+C, not yet told to the game
-  let opustena = false;
+// the player types, and opustit(), which leaves the game for good, its
+// output no longer given to the terminal.
+export function spustitHru(vytvoritHru, terminal, poKonci, priChybe) {
+  let hra = CTE;
+  let podavani = VOLNY;
   const vystup = novyVystup(terminal.rows, terminal.options.scrollback);
-  const zmenaVelikosti = terminal.onResize(({ rows }) =>
-    vystup.velikost(rows, terminal.options.scrollback),
-  );
-  let naCeste = false; // a piece the terminal has not yet parsed
-  let dohnat = null; // the game waits for the terminal to catch up
-  let prestavka = performance.now();
-  // The game writes on: it has not asked for input, ended or stopped to
-  // let the terminal catch up since it last wrote.
-  let piseDal = false;
-  let snimek = false; // a frame asked for
-  // Where the game left out what the terminal would throw away, what
-  // follows is copied into a buffer kept for it, while the terminal holds
-  // none of it: a new buffer for each write cost more than the copy.
-  let zasoba = new Uint8Array(0);
-  let zasobaUTerminalu = false;
+  const zmenaVelikosti = terminal.onResize(({ rows }) => vystup.velikost(rows, terminal.options.scrollback));
+  let dal = null; // lets the waiting game go on: from DOHANI, or the page's turn
+  let prestavka = performance.now(); // when the page last had its turn
+  let stavKonce; // the exit status, until the end is told
 
-  // While the game writes on and what waits holds more than the terminal
-  // keeps, the screen is shown only its newest lines, once a frame; the
-  // rest is given once the game stops writing. Else the terminal is given
-  // what waits, a piece whenever it has parsed the last one.
+  // The waiting game goes on.
+  function pustit() {
+    const pokracovat = dal;
+    dal = null;
+    pokracovat?.();
+  }
+
+  // While the game writes on and what waits can be shown by its newest
+  // screen, the terminal is shown that once a frame; the rest is given
+  // once the game stops writing. Else the terminal is given what waits, a
+  // piece whenever it has parsed the last one.
   function podat() {
-    if (naCeste || opustena) return;
-    if (piseDal && vystup.poVynechani) {
-      if (!snimek) requestAnimationFrame(ukazatNejnovejsi);
-      snimek = true;
+    if (podavani !== VOLNY || hra === OPUSTENA) return;
+    if (hra === PISE && vystup.stav === "nahled") {
+      podavani = SNIMEK;
+      requestAnimationFrame(snimek);
       return;
     }
     dat();
   }
 
-  // The next piece of what waits, to the terminal.
-  function dat() {
-    const kus = vystup.vzit(kKus);
-    if (vystup.cekajici <= kNejviceCekajicich / 2 && dohnat) {
-      dohnat();
-      dohnat = null;
-    }
-    if (!kus) {
-      if (skoncila) oznamitKonec();
-      return;
-    }
-    naCeste = true;
-    const zeZasoby = kus.buffer === zasoba.buffer;
-    if (zeZasoby) zasobaUTerminalu = true;
-    terminal.write(kus, () => {
-      naCeste = false;
-      if (zeZasoby) zasobaUTerminalu = false;
+  function napsat(data) {
+    podavani = KUS;
+    terminal.write(data, () => {
+      podavani = VOLNY;
+      if (data.buffer === zasoba.buffer) zasobaUTerminalu = false;
       podat();
     });
   }
 
-  // At a frame: the newest screen of what waits, where the game still
-  // writes on; else, or where what waits cannot be shown so, its next
-  // piece (which ends the newest screens until something is left out).
-  function ukazatNejnovejsi() {
-    snimek = false;
-    if (naCeste || opustena) return;
-    const nahled = piseDal && vystup.nahled(terminal.rows);
-    if (!nahled) {
-      dat();
-      return;
+  // The next piece of what waits, to the terminal.
+  function dat() {
+    const kus = vystup.vzit(kKus);
+    if (hra === DOHANI && vystup.cekajici <= kNejviceCekajicich / 2) pustit();
+    if (kus) {
+      if (kus.buffer === zasoba.buffer) zasobaUTerminalu = true;
+      napsat(kus);
+    } else if (hra === SKONCILA && stavKonce !== undefined) {
+      // The end is told once the terminal has shown all the game wrote.
+      poKonci(stavKonce);
+      stavKonce = undefined;
     }
-    naCeste = true;
-    terminal.write(nahled, () => {
-      naCeste = false;
-      podat();
-    });
+  }
+
+  // At a frame: the newest screen, where the game still writes on; else
+  // the next piece.
+  function snimek() {
+    podavani = VOLNY;
+    if (hra === OPUSTENA) return;
+    const obrazovka = hra === PISE && vystup.nahled();
+    if (obrazovka) napsat(obrazovka);
+    else dat();
+  }
+
+  // Where the platform left out what came before a write, what follows is
+  // copied into a buffer kept for it, while the terminal holds none of
+  // it: a new buffer for each write cost more than the copy.
+  let zasoba = new Uint8Array(0);
+  let zasobaUTerminalu = false;
+  function zkopirovat(data, vynechano) {
+    if (!vynechano) return data.slice();
+    if (zasobaUTerminalu || zasoba.length < data.length) {
+      zasoba = new Uint8Array(Math.max(data.length, zasoba.length));
+      zasobaUTerminalu = false;
+    }
+    const kopie = zasoba.subarray(0, data.length);
+    kopie.set(data);
+    return kopie;
   }
 
   const linka = novaLinka(
@@ -119,113 +148,95 @@ export function spustitHru(terminal, poKonci, priChybe) {
       // As a tty's interrupt, it throws away what the game wrote and the
       // terminal has not been given.
       vystup.zahodit();
-      preruseno = true;
-      if (dohnat) dohnat();
-      dohnat = null;
+      if (hra === PISE || hra === DOHANI) {
+        hra = PRERUSENA;
+        pustit();
+      }
     },
   );
 
-  // What the queue keeps of a write: `data` copied.
-  function zkopirovat(data, barvy) {
-    if (!barvy) return data.slice();
-    if (zasobaUTerminalu || zasoba.length < data.length) {
-      zasoba = new Uint8Array(Math.max(data.length, zasoba.length));
-      zasobaUTerminalu = false;
-    }
-    const kopie = zasoba.subarray(0, data.length);
-    kopie.set(data);
-    return kopie;
-  }
-
   // Queues the bytes (`data` a view of the game's memory, which it goes on
-  // writing into); true where the game is to wait for pockat() before it
-  // goes on: while the terminal is far behind, now and then so that the
-  // page has its turn, and once Ctrl+C has come.
-  function naVystup(data, barvy) {
-    if (opustena || preruseno) return true;
-    vystup.pridat(zkopirovat(data, barvy), barvy);
-    piseDal = vystup.cekajici <= kNejviceCekajicich;
+  // writing into; `vynechano` and `nahled` the platform's marks); true
+  // where the game is to wait for pockat() before it goes on: while the
+  // terminal is far behind, now and then so that the page has its turn,
+  // and once Ctrl+C has come.
+  function naVystup(data, vynechano, nahled) {
+    if (hra === OPUSTENA || hra === PRERUSENA) return true;
+    vystup.pridat(zkopirovat(data, vynechano), { vynechano, nahled });
+    hra = vystup.cekajici <= kNejviceCekajicich ? PISE : DOHANI;
     podat();
-    return !piseDal || performance.now() - prestavka > kNejdeleBezPrestavky;
+    return hra === DOHANI || performance.now() - prestavka > kNejdeleBezPrestavky;
   }
 
-  // 0 once the game may go on, or -1 where Ctrl+C came first, told once. A
-  // game that was left waits for ever.
+  // 0 once the game may go on, or -1 where Ctrl+C came first (or the page
+  // left the game), told once.
   async function pockat() {
-    if (opustena) await nikdy;
-    if (!preruseno) {
-      if (!piseDal) {
-        await new Promise((dal) => (dohnat = dal));
-      } else {
-        await tahStranky();
-        prestavka = performance.now();
-      }
+    if (hra === DOHANI || hra === PISE) {
+      await new Promise((pokracovat) => {
+        dal = pokracovat;
+        if (hra === PISE) {
+          cekajiNaTah.push(pustit);
+          kanal.port2.postMessage(null);
+        }
+      });
+      prestavka = performance.now();
     }
-    if (opustena) await nikdy;
-    if (!preruseno) return 0;
-    preruseno = false;
+    if (hra === OPUSTENA) return -1;
+    if (hra !== PRERUSENA) return 0;
+    hra = PISE;
     return -1;
   }
 
+  // Up to `kolik` bytes of input, or null where Ctrl+C came first (or the
+  // page left the game).
   async function zeVstupu(kolik) {
-    piseDal = false;
+    if (hra === OPUSTENA) return null;
+    const preruseno = hra === PRERUSENA;
+    hra = CTE;
     podat();
-    if (preruseno) {
-      preruseno = false;
-      return null;
-    }
+    if (preruseno) return null;
     const data = await linka.cist(kolik);
     prestavka = performance.now();
-    if (opustena) await nikdy;
-    if (data === null) preruseno = false;
-    return data;
+    return hra === OPUSTENA ? null : data;
   }
 
-  // The end is told once the terminal has shown all the game wrote.
-  let skoncila = false;
-  let stavKonce;
   function konec(stav) {
-    if (skoncila) return;
-    skoncila = true;
-    piseDal = false;
+    if (hra === SKONCILA || hra === OPUSTENA) return;
+    hra = SKONCILA;
     stavKonce = stav;
     linka.zavrit();
     zmenaVelikosti.dispose();
     podat();
   }
-  function oznamitKonec() {
-    if (stavKonce === undefined || opustena) return;
-    poKonci(stavKonce);
-    stavKonce = undefined;
-  }
-  globalThis
-    .TruhlovypraskovacHra({
-      jeTerminal: () => true,
-      // Of a long write, the game gives only what the terminal can show.
-      presah: () => vystup.presah(),
-      naVystup,
-      pockat,
-      zeVstupu,
-      noInitialRun: true,
-      // An exit on the way (a refused write, Ctrl+C); what it throws stops
-      // the game's code where it is.
-      quit(stav, vyjimka) {
-        konec(stav);
-        throw vyjimka;
-      },
-    })
-    .then(
-      (modul) =>
-        modul.ccall("main", "number", [], [], { async: true }).then(konec, () => {}),
-      (chyba) => priChybe(chyba?.message ?? String(chyba)),
-    );
+
+  vytvoritHru({
+    jeTerminal: () => true,
+    // Of a long write, the game hands over only what the terminal can show.
+    presah: () => vystup.presah,
+    radku: () => vystup.radku,
+    naVystup,
+    pockat,
+    zeVstupu,
+    noInitialRun: true,
+    // An exit on the way (a refused write, Ctrl+C, the page leaving it);
+    // what it throws stops the game's code where it is.
+    quit(stav, vyjimka) {
+      konec(stav);
+      throw vyjimka;
+    },
+  }).then(
+    (modul) => modul.ccall("main", "number", [], [], { async: true }).then(konec, () => {}),
+    (chyba) => priChybe(chyba?.message ?? String(chyba)),
+  );
 
   return {
     klavesy: (text) => linka.klavesy(text),
     opustit() {
-      opustena = true;
+      if (hra === SKONCILA) return;
+      hra = OPUSTENA;
       linka.zavrit();
       zmenaVelikosti.dispose();
+      pustit();
     },
   };
 }

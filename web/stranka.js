@@ -130,7 +130,7 @@ function novaHra() {
     terminal.reset();
     stav.hra = "bezi";
     oznameni.textContent = "";
-    hra = spustitHru(terminal, skoncila, (duvod) =>
+    hra = spustitHru(globalThis.TruhlovypraskovacHra, terminal, skoncila, (duvod) =>
       chyba(`Hru se nepodarilo spustit: ${duvod}`),
     );
   });

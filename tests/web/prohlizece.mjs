@@ -13,13 +13,13 @@ import { createRequire } from "node:module";
 import { extname, join, normalize, resolve } from "node:path";
 import { setTimeout as pockat } from "node:timers/promises";
 
-export const koren = resolve(new URL("..", import.meta.url).pathname);
+export const koren = resolve(new URL("../..", import.meta.url).pathname);
 export const web = join(koren, "build/web");
 export const stranka = join(web, "stranka");
-export const vyzadat = createRequire(join(web, "npm/node_modules/"));
+export const vyzadat = createRequire(import.meta.url);
 // Lighthouse, axe-core and puppeteer-core, from the tarball that bundles
 // them.
-export const vyzadatKontroly = createRequire(join(web, "npm/node_modules/truhlovypraskovac-lighthouse/package.json"));
+export const vyzadatKontroly = vyzadat;
 
 const kTypy = {
   ".html": "text/html",

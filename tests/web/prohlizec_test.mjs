@@ -61,7 +61,7 @@ async function linux(kroky, sekunda, sloupcu, radku) {
   writeFileSync(soubor, JSON.stringify(kroky));
   const beh = spawnSync(
     "python3",
-    [join(koren, "web/hra_v_terminalu.py"), soubor, String(sloupcu), String(radku), join(koren, "build/truhlovypraskovac")],
+    [join(koren, "tests/web/hra_v_terminalu.py"), soubor, String(sloupcu), String(radku), join(koren, "build/truhlovypraskovac")],
     {
       env: { ...process.env, LD_PRELOAD: join(koren, "build/libpevna_sekunda.so"), PEVNA_SEKUNDA: String(sekunda) },
       maxBuffer: 1 << 30,

@@ -3,11 +3,11 @@
 // the same reads, but where the page shows a C1 control visibly, which
 // Linux passes to the terminal as it is.
 //
-//   node --test web/linka_test.mjs
+//   node --test tests/web/linka_test.mjs
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { test } from "node:test";
-import { novaLinka } from "./linka.js";
+import { novaLinka } from "../../web/linka.js";
 
 const kZnacka = "\x15KONEC\n"; // as linka_linuxu.py ends every case
 
