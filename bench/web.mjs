@@ -6,20 +6,25 @@
 // whole buffer must be that of @xterm/headless given every byte the Linux
 // game wrote for the same second and keys. Then, in Chromium, a turn of
 // 10^8 crates beside the web build's game under Node writing it to
-// /dev/null, and the web build's coloured lines (standard output made to
-// count as a terminal) beside its plain ones. Rounds interleaved, medians.
+// /dev/null, with the longest gap in the page's event loop through it,
+// the time Ctrl+C takes to end such a turn, and the longest gap a pasted
+// megabyte makes; and the web build's coloured lines (standard output
+// made to count as a terminal) beside its plain ones. Rounds interleaved,
+// medians.
 //
 //   node bench/web.mjs [N] [ROUNDS]
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, openSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
+import { createRequire } from "node:module";
 import { join } from "node:path";
-import { koren, server, spustit, vyzadat, web } from "../tests/web/prohlizece.mjs";
+import { koren, server, spustit, web } from "../tests/web/prohlizece.mjs";
 
 const N = Number(process.argv[2] ?? 1000000);
 const KOL = Number(process.argv[3] ?? 3);
 const sekunda = 1797093000;
-const { Terminal } = vyzadat("@xterm/headless");
+// The tests' packages, where tests/web's own imports find them.
+const { Terminal } = createRequire(join(koren, "tests/web/package.json"))("@xterm/headless");
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 const tmp = mkdtempSync(join(tmpdir(), "truhly-"));
 
@@ -183,23 +188,72 @@ function podNode(pocet, barvy) {
   return performance.now() - zacatek;
 }
 
-// 10^8 crates on the page in Chromium, and under Node.
-const kVelky = 100000000;
-const velky = { stranka: [], node: [] };
-const chromium = await spustit("chromium");
-for (let kolo = 0; kolo < KOL; kolo++) {
-  const s = await chromium.novaStranka({ width: 1000, height: 700 });
+// The page's event loop measured by its own timer: the longest gap since.
+const meritMezery = (s) =>
+  s.vyhodnotit(() => {
+    window.mereni = { nejdelsi: 0, posledni: performance.now() };
+    window.hodiny = setInterval(() => {
+      const ted = performance.now();
+      window.mereni.nejdelsi = Math.max(window.mereni.nejdelsi, ted - window.mereni.posledni);
+      window.mereni.posledni = ted;
+    }, 10);
+  });
+const nejdelsiMezera = (s) => s.vyhodnotit(() => (clearInterval(window.hodiny), window.mereni.nejdelsi));
+
+// A fresh page of Chromium at the intro.
+async function naUvodu(prohlizec) {
+  const s = await prohlizec.novaStranka({ width: 1000, height: 700 });
   await s.jit(sit.adresa);
   await s.cekat(() => Boolean(window.terminal?.buffer));
   await s.cekat(() => Boolean(document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)")));
+  return s;
+}
+
+// 10^8 crates on the page in Chromium, and under Node; the longest gap in
+// the page's event loop through the turn; how long Ctrl+C takes to end
+// such a turn once crates go by; and how long a pasted megabyte holds the
+// page up.
+const kVelky = 100000000;
+const velky = { stranka: [], node: [], mezera: [], ctrlC: [], vlozeni: [] };
+const chromium = await spustit("chromium");
+for (let kolo = 0; kolo < KOL; kolo++) {
+  let s = await naUvodu(chromium);
   await s.psat("\r");
+  await meritMezery(s);
   velky.stranka.push(await tah(s, kVelky));
+  velky.mezera.push(await nejdelsiMezera(s));
   await s.zavrit();
   velky.node.push(podNode(kVelky, false));
+
+  s = await naUvodu(chromium);
+  await s.psat("\r");
+  await s.cekat(() => document.querySelector(".xterm-rows").textContent.includes("(0 - 2 miliardy): "));
+  await s.psat(`${kVelky}\r`);
+  await s.cekat(() => / \d{6,}\. bedna -> /.test(" " + document.querySelector(".xterm-rows").textContent));
+  const stisk = performance.now();
+  await s.psat("\x03");
+  await s.cekat(() => document.querySelector("main").dataset.hra === "skoncila", null, 60000);
+  velky.ctrlC.push(performance.now() - stisk);
+  await s.zavrit();
+
+  s = await naUvodu(chromium);
+  await s.psat("\r");
+  await s.cekat(() => document.querySelector(".xterm-rows").textContent.includes("(0 - 2 miliardy): "));
+  await meritMezery(s);
+  await s.vyhodnotit(() => window.terminal.paste("7".repeat(1 << 20)));
+  await s.cekat(() => {
+    const b = window.terminal.buffer.active;
+    return /^7{40}/.test(b.getLine(b.baseY + b.cursorY).translateToString(true));
+  });
+  velky.vlozeni.push(await nejdelsiMezera(s));
+  await s.zavrit();
 }
 await chromium.zavrit();
 const [vs, vn] = [median(velky.stranka), median(velky.node)];
 console.log(`${kVelky} crates in Chromium: the page ${vs.toFixed(0)} ms, the game under Node to /dev/null ${vn.toFixed(0)} ms: ${(vs / vn).toFixed(2)}`);
+console.log(`  the longest gap in the page's event loop through that turn: ${median(velky.mezera).toFixed(0)} ms`);
+console.log(`  Ctrl+C during it (seen from the driver): ${median(velky.ctrlC).toFixed(0)} ms`);
+console.log(`  a pasted megabyte held the page up for ${median(velky.vlozeni).toFixed(0)} ms at most`);
 
 // The web build's coloured lines against its plain ones.
 const kBarevne = 10000000;

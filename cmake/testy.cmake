@@ -45,6 +45,8 @@ add_test(NAME Dokumenty
           -P ${PROJECT_SOURCE_DIR}/cmake/dokumenty.cmake)
 add_test(NAME DatumVydani
   COMMAND ${CMAKE_COMMAND} -P ${PROJECT_SOURCE_DIR}/cmake/datum_test.cmake)
+set_tests_properties(VydaniVsudeStejne Dokumenty DatumVydani
+                     PROPERTIES LABELS unit)
 
 # The unit tests stand on the fake platform: no test touches the process's
 # own standard input or output.
@@ -65,7 +67,8 @@ if(staticke_testy)  # a death test forks
 endif()
 # Listed when ctest runs, not when they are built: under Wine that needs
 # the tests' own Wine prefix, which the test script sets up.
-gtest_discover_tests(jednotkove_testy DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(jednotkove_testy DISCOVERY_MODE PRE_TEST
+                     PROPERTIES LABELS unit)
 
 # The black-box tests fork and read pseudo-terminals: POSIX alone. They play
 # the Windows game too, under Wine, when TRUHLOVYPRASKOVAC names its .exe;
@@ -110,4 +113,10 @@ endif()
 if(staticke_testy)
   target_link_options(testy_hry PRIVATE -static)
 endif()
-gtest_discover_tests(testy_hry)
+gtest_discover_tests(testy_hry PROPERTIES LABELS blackbox)
+
+# Every other stage of the README's test command, where asked for.
+option(TRUHLOVYPRASKOVAC_ETAPY "CTest tests for every stage of tools/test.sh" OFF)
+if(TRUHLOVYPRASKOVAC_ETAPY)
+  include(cmake/etapy.cmake)
+endif()

@@ -121,7 +121,7 @@ ctest --preset windows32
 
 # The transcript tests and the failing output's tests of the POSIX build,
 # on the .exe, built anew so that they are the sources' as they are now.
-cmake --preset default >/dev/null
+[ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null
 cmake --build --preset default --target testy_hry
 prepisy() { # the .exe to play
   TRUHLOVYPRASKOVAC=$1 build/testy_hry --gtest_brief=1 \

@@ -1,12 +1,14 @@
 #!/bin/bash
-# Builds the game and runs every test: the optimised build, the game
+# Builds the game and runs every test, each stage a CTest test with its
+# label (cmake/etapy.cmake): the unit and black-box tests, the game
 # installed and started from its menu entry under Xvfb, the Windows
 # builds under Wine with their zips and installers, the builds for other
-# processors under qemu, the game in a web page under Node and in Chromium,
-# the Debian package with lintian and its installed-package test, the tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# fuzz run. Installs what the tests need from Debian's packages when it is
-# missing (the benchmarks' tools are not among them).
+# processors under qemu, the game in a web page under Node and in three
+# browsers, the Debian package with lintian and its installed-package
+# test, the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a short fuzz run. Installs what the
+# tests need from Debian's packages when it is missing (the benchmarks'
+# tools are not among them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,16 +18,6 @@ tools/instalovat.sh hra testy plocha windows procesory arm32 i686 arm64 s390x \
 
 cmake --preset default
 cmake --build --preset default
+# Every stage, two at a time (the preset says how many): ctest -L STAGE
+# runs one alone.
 ctest --preset default
-
-tools/test-plocha.sh
-tools/test-windows.sh
-tools/test-procesory.sh
-tools/test-web.sh
-tools/balik.sh
-
-cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan
-
-tools/fuzz.sh "${FUZZ_SEKUND:-60}"

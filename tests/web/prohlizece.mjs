@@ -6,20 +6,37 @@
 // WebKitGTK, Safari's engine, through WebKitWebDriver over W3C WebDriver
 // on an Xvfb display. A page's clock can be fixed to a second: the server
 // puts a script before the game's that fixes Date.now.
+//
+// Every call to a driver has a time limit: one that does not answer fails
+// the test that made it, with the driver and the call in its message.
 import { spawn } from "node:child_process";
-import { readFileSync, existsSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, readlinkSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
-import { createRequire } from "node:module";
 import { extname, join, normalize, resolve } from "node:path";
 import { setTimeout as pockat } from "node:timers/promises";
+import { chromium } from "playwright-core";
+import puppeteer from "puppeteer-core";
 
 export const koren = resolve(new URL("../..", import.meta.url).pathname);
 export const web = join(koren, "build/web");
 export const stranka = join(web, "stranka");
-export const vyzadat = createRequire(import.meta.url);
-// Lighthouse, axe-core and puppeteer-core, from the tarball that bundles
-// them.
-export const vyzadatKontroly = vyzadat;
+
+// What a driver's call may take: far more than any takes on a quiet
+// machine (a second at the most, seen here).
+export const kLimitPrikazu = 60000;
+
+// `slib`, or an error that names the driver and its call once it has
+// waited `limit` ms.
+export function sLimitem(slib, ridic, prikaz, limit = kLimitPrikazu) {
+  let casovac;
+  const vyprseni = new Promise((_, odmitnout) => {
+    casovac = setTimeout(
+      () => odmitnout(new Error(`${ridic}: ${prikaz} did not answer in ${limit / 1000} s`)),
+      limit,
+    );
+  });
+  return Promise.race([slib, vyprseni]).finally(() => clearTimeout(casovac));
+}
 
 const kTypy = {
   ".html": "text/html",
@@ -28,25 +45,35 @@ const kTypy = {
   ".svg": "image/svg+xml",
 };
 
+// Text for an HTML attribute or element.
+const html = (text) =>
+  String(text).replace(/[&<>"']/g, (znak) => `&#${znak.charCodeAt(0)};`);
+
 // The site at http://127.0.0.1:PORT/ and, as another origin, at
 // http://localhost:PORT/. "?sekunda=S" on the page fixes its clock to S;
-// /ramec.html?src=URL is a game host's page with the page in its frame.
+// /ramec.html?src=URL is a game host's page with the page in its frame
+// (sandbox=... sets the frame's sandbox), a link before it and one after.
 export function server() {
   const http = createServer((pozadavek, odpoved) => {
     const adresa = new URL(pozadavek.url, "http://x");
     let cesta = decodeURIComponent(adresa.pathname);
-    if (cesta === "/hodiny.js") {
-      const ms = Number(adresa.searchParams.get("sekunda")) * 1000;
+    const sekunda = Number(adresa.searchParams.get("sekunda") ?? NaN);
+    if (cesta === "/hodiny.js" && Number.isInteger(sekunda)) {
       odpoved.writeHead(200, { "content-type": kTypy[".js"] });
-      odpoved.end(`Date.now = () => ${ms};`);
+      odpoved.end(`Date.now = () => ${sekunda * 1000};`);
       return;
     }
     if (cesta === "/ramec.html") {
+      const sandbox =
+        adresa.searchParams.get("sandbox") ?? "allow-scripts allow-same-origin allow-pointer-lock allow-popups allow-forms";
+      const { width = 800, height = 600 } = Object.fromEntries(adresa.searchParams);
       odpoved.writeHead(200, { "content-type": kTypy[".html"] });
       odpoved.end(
         `<!doctype html><html lang="en"><title>host</title><body style="margin:0">` +
-          `<iframe sandbox="allow-scripts allow-same-origin allow-pointer-lock allow-popups allow-forms" ` +
-          `width="800" height="600" src="${adresa.searchParams.get("src")}"></iframe>`,
+          `<a href="#pred" id="pred">before the game</a><br>` +
+          `<iframe title="game" sandbox="${html(sandbox)}" width="${html(width)}" height="${html(height)}" ` +
+          `src="${html(adresa.searchParams.get("src"))}"></iframe><br>` +
+          `<a href="#po" id="po">after the game</a>`,
       );
       return;
     }
@@ -58,8 +85,7 @@ export function server() {
       return;
     }
     let obsah = readFileSync(soubor);
-    const sekunda = adresa.searchParams.get("sekunda");
-    if (sekunda && soubor.endsWith("index.html"))
+    if (Number.isInteger(sekunda) && soubor.endsWith("index.html"))
       obsah = obsah
         .toString()
         .replace("<title>", `<script src="hodiny.js?sekunda=${sekunda}"></script><title>`);
@@ -72,7 +98,7 @@ export function server() {
       hotovo({
         adresa: `http://127.0.0.1:${port}/`,
         jinyPuvod: `http://localhost:${port}/`,
-        zavrit: () => http.close(),
+        zavrit: () => new Promise((zavreno) => http.close(zavreno)),
       });
     }),
   );
@@ -99,77 +125,107 @@ async function psatNa(klavesnice, text) {
   }
 }
 
-// A page of Playwright's behind the tests' own few calls.
-function playwrightStranka(page) {
-  return {
-    page,
-    jit: (url) => page.goto(url),
-    vyhodnotit: (funkce, arg) => page.evaluate(funkce, arg),
-    cekat: (funkce, arg, limit = 60000) => page.waitForFunction(funkce, arg, { timeout: limit, polling: 50 }),
-    psat: (text) => psatNa(page.keyboard, text),
-    snimek: (cesta) => page.screenshot({ path: cesta }),
-    zavrit: () => page.context().close(),
-  };
+// Waits, polling, until `funkce` in the page gives something true; an
+// error after `limit` ms.
+async function dockatVyhodnoceni(vyhodnotit, funkce, arg, limit) {
+  const konec = Date.now() + limit;
+  while (!(await vyhodnotit(funkce, arg))) {
+    if (Date.now() > konec) throw new Error(`timed out after ${limit / 1000} s waiting for ${funkce}`);
+    await pockat(50);
+  }
 }
 
-// A page of puppeteer-core's. Its waitForFunction evaluates code the
+// A page of Playwright's or puppeteer-core's behind the tests' own few
+// calls, each call under a time limit. Their own waits evaluate code the
 // page's content policy forbids in Firefox ESR 140: waits poll instead.
-function puppeteerStranka(page) {
-  return {
+function stranaDriveru(ridic, page, zavrit) {
+  const s = {
     page,
-    jit: (url) => page.goto(url),
-    vyhodnotit: (funkce, arg) => page.evaluate(funkce, arg),
-    async cekat(funkce, arg, limit = 60000) {
-      const konec = Date.now() + limit;
-      while (!(await page.evaluate(funkce, arg))) {
-        if (Date.now() > konec) throw new Error(`timed out waiting for ${funkce}`);
-        await pockat(50);
-      }
-    },
-    psat: (text) => psatNa(page.keyboard, text),
-    snimek: (cesta) => page.screenshot({ path: cesta }),
-    zavrit: () => page.close(),
+    jit: (url) => sLimitem(page.goto(url), ridic, `goto ${url}`),
+    vyhodnotit: (funkce, arg) => sLimitem(page.evaluate(funkce, arg), ridic, `evaluate ${String(funkce).slice(0, 80)}`),
+    cekat: (funkce, arg, limit = 60000) => dockatVyhodnoceni(s.vyhodnotit, funkce, arg, limit),
+    psat: (text) => sLimitem(psatNa(page.keyboard, text), ridic, `type ${JSON.stringify(text)}`),
+    snimek: (cesta) => sLimitem(page.screenshot({ path: cesta }), ridic, "screenshot"),
+    zavrit: () => sLimitem(zavrit(), ridic, "close the page"),
   };
+  return s;
 }
 
 const kWebDriverKlavesy = { Enter: "\uE007", Backspace: "\uE003", Control: "\uE009" };
 
+// The port a process listens on, from the kernel's table of sockets: the
+// first listening TCP socket among the process's files.
+async function naslouchaNa(pid, limit = 60000) {
+  const konec = Date.now() + limit;
+  for (;;) {
+    const uzly = new Set();
+    for (const soubor of readdirSync(`/proc/${pid}/fd`)) {
+      const cil = (() => {
+        try {
+          return readlinkSync(`/proc/${pid}/fd/${soubor}`);
+        } catch {
+          return "";
+        }
+      })();
+      const uzel = /^socket:\[(\d+)\]$/.exec(cil);
+      if (uzel) uzly.add(uzel[1]);
+    }
+    for (const tabulka of ["/proc/net/tcp", "/proc/net/tcp6"]) {
+      for (const radek of readFileSync(tabulka, "utf8").split("\n").slice(1)) {
+        const sloupce = radek.trim().split(/\s+/);
+        // local address, state 0A (listening), inode
+        if (sloupce[3] === "0A" && uzly.has(sloupce[9])) return parseInt(sloupce[1].split(":")[1], 16);
+      }
+    }
+    if (Date.now() > konec) throw new Error(`process ${pid} listens on no port after ${limit / 1000} s`);
+    await pockat(50);
+  }
+}
+
+// An Xvfb display of its own: the number Xvfb takes, as it tells it.
+function xvfb() {
+  const proces = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], {
+    stdio: ["ignore", "ignore", "ignore", "pipe"],
+  });
+  return new Promise((hotovo, chyba) => {
+    let cislo = "";
+    proces.stdio[3].on("data", (data) => {
+      cislo += data;
+      if (cislo.endsWith("\n")) hotovo({ displej: `:${cislo.trim()}`, zavrit: () => proces.kill() });
+    });
+    proces.on("exit", (stav) => chyba(new Error(`Xvfb ended with status ${stav} before it took a display`)));
+  });
+}
+
 // WebKitGTK's MiniBrowser through WebKitWebDriver: W3C WebDriver, spoken
 // over HTTP with fetch.
 async function webkit() {
-  const displej = `:${90 + (process.pid % 100)}`;
-  const xvfb = spawn("Xvfb", [displej, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], {
+  const x = await xvfb();
+  const ridic = spawn("WebKitWebDriver", ["--port=0"], {
+    env: { ...process.env, DISPLAY: x.displej },
     stdio: "ignore",
   });
-  const port = 4500 + (process.pid % 400);
-  const ridic = spawn("WebKitWebDriver", [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: displej },
-    stdio: "ignore",
-  });
-  const zaklad = `http://127.0.0.1:${port}`;
-  async function prikaz(metoda, cesta, telo) {
-    const odpoved = await fetch(zaklad + cesta, {
-      method: metoda,
-      headers: { "content-type": "application/json" },
-      body: telo ? JSON.stringify(telo) : undefined,
-    });
-    const { value } = await odpoved.json();
-    if (value && value.error)
-      throw new Error(`WebDriver ${cesta}: ${value.error}: ${String(value.message).slice(0, 300)}`);
+  const zaklad = `http://127.0.0.1:${await naslouchaNa(ridic.pid)}`;
+  async function prikaz(metoda, cesta, telo, limit = kLimitPrikazu) {
+    const nazev = `WebKitWebDriver: ${metoda} ${cesta}`;
+    let odpoved;
+    try {
+      odpoved = await fetch(zaklad + cesta, {
+        method: metoda,
+        headers: { "content-type": "application/json" },
+        body: telo ? JSON.stringify(telo) : undefined,
+        signal: AbortSignal.timeout(limit),
+      });
+    } catch (chyba) {
+      throw new Error(
+        chyba.name === "TimeoutError" ? `${nazev} did not answer in ${limit / 1000} s` : `${nazev}: ${chyba.message}`,
+      );
+    }
+    const { value } = await sLimitem(odpoved.json(), "WebKitWebDriver", `${metoda} ${cesta}: the answer`, limit);
+    if (value && value.error) throw new Error(`${nazev}: ${value.error}: ${String(value.message).slice(0, 300)}`);
     return value;
   }
-  // The driver answers once it listens, and MiniBrowser starts once the
-  // display does.
-  const limit = Date.now() + 60000;
-  for (;;) {
-    try {
-      await prikaz("GET", "/status");
-      break;
-    } catch (chyba) {
-      if (Date.now() > limit) throw new Error(`WebKitWebDriver did not start: ${chyba.message}`);
-      await pockat(100);
-    }
-  }
+  await prikaz("GET", "/status");
   return {
     nazev: "WebKitGTK",
     async verze() {
@@ -189,21 +245,14 @@ async function webkit() {
         },
       });
       const s = `/session/${relace.sessionId}`;
+      const vyhodnotit = (funkce, arg) =>
+        prikaz("POST", `${s}/execute/sync`, { script: `return (${funkce})(arguments[0])`, args: [arg ?? null] });
       // The window's outer size, so that its inner size is as asked.
       await prikaz("POST", `${s}/window/rect`, { width, height });
-      const [w, h] = await prikaz("POST", `${s}/execute/sync`, {
-        script: "return [innerWidth, innerHeight]",
-        args: [],
-      });
+      const [w, h] = await vyhodnotit(() => [innerWidth, innerHeight]);
       await prikaz("POST", `${s}/window/rect`, { width: 2 * width - w, height: 2 * height - h });
       // The window takes its size when the display gets to it.
-      const limit = Date.now() + 30000;
-      for (;;) {
-        const velikost = await prikaz("POST", `${s}/execute/sync`, { script: "return [innerWidth, innerHeight]", args: [] });
-        if (velikost[0] === width && velikost[1] === height) break;
-        if (Date.now() > limit) throw new Error(`the window stays ${velikost}, not ${width}x${height}`);
-        await pockat(50);
-      }
+      await dockatVyhodnoceni(vyhodnotit, ([w, h]) => innerWidth === w && innerHeight === h, [width, height], 30000);
       const stisk = (hodnota) => [
         { type: "keyDown", value: hodnota },
         { type: "keyUp", value: hodnota },
@@ -212,15 +261,8 @@ async function webkit() {
       return {
         verzeProhlizece: relace.capabilities.browserVersion,
         jit: (url) => prikaz("POST", `${s}/url`, { url }),
-        vyhodnotit: (funkce, arg) =>
-          prikaz("POST", `${s}/execute/sync`, { script: `return (${funkce})(arguments[0])`, args: [arg ?? null] }),
-        async cekat(funkce, arg, limit = 60000) {
-          const konec = Date.now() + limit;
-          while (!(await this.vyhodnotit(`(a) => Boolean((${funkce})(a))`, arg))) {
-            if (Date.now() > konec) throw new Error(`timed out waiting for ${funkce}`);
-            await pockat(50);
-          }
-        },
+        vyhodnotit,
+        cekat: (funkce, arg, limit = 60000) => dockatVyhodnoceni(vyhodnotit, funkce, arg, limit),
         async psat(text) {
           const akce = [];
           for (const znak of text) {
@@ -233,14 +275,14 @@ async function webkit() {
         },
         async snimek(cesta) {
           const png = await prikaz("GET", `${s}/screenshot`);
-          (await import("node:fs")).writeFileSync(cesta, Buffer.from(png, "base64"));
+          writeFileSync(cesta, Buffer.from(png, "base64"));
         },
         zavrit: () => prikaz("DELETE", s),
       };
     },
     async zavrit() {
       ridic.kill();
-      xvfb.kill();
+      x.zavrit();
     },
   };
 }
@@ -251,32 +293,50 @@ async function webkit() {
 export async function spustit(nazev) {
   if (nazev === "webkit") return webkit();
   if (nazev === "firefox") {
-    const prohlizec = await vyzadatKontroly("puppeteer-core").launch({
-      browser: "firefox",
-      executablePath: "/usr/bin/firefox-esr",
-      headless: true,
-    });
+    const prohlizec = await sLimitem(
+      puppeteer.launch({
+        browser: "firefox",
+        executablePath: "/usr/bin/firefox-esr",
+        headless: true,
+        protocolTimeout: kLimitPrikazu,
+      }),
+      "puppeteer-core",
+      "launch Firefox ESR",
+    );
     return {
       nazev: "Firefox ESR",
+      prohlizec,
       verze: async () => (await prohlizec.version()).replace(/^firefox\//, ""),
       async novaStranka(viewport) {
-        const page = await prohlizec.newPage();
-        await page.setViewport(viewport);
-        return puppeteerStranka(page);
+        const page = await sLimitem(prohlizec.newPage(), "puppeteer-core", "newPage");
+        await sLimitem(page.setViewport(viewport), "puppeteer-core", "setViewport");
+        return stranaDriveru("puppeteer-core", page, () => page.close());
       },
-      zavrit: () => prohlizec.close(),
+      zavrit: () => sLimitem(prohlizec.close(), "puppeteer-core", "close Firefox ESR"),
     };
   }
-  const { chromium } = vyzadat("playwright-core");
-  const prohlizec = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
+  const prohlizec = await sLimitem(
+    chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] }),
+    "playwright-core",
+    "launch Chromium",
+  );
   return {
     nazev: "Chromium",
     prohlizec,
     verze: async () => prohlizec.version(),
     async novaStranka(viewport, moznosti = {}) {
-      const kontext = await prohlizec.newContext({ viewport, ...moznosti });
-      return playwrightStranka(await kontext.newPage());
+      const kontext = await sLimitem(prohlizec.newContext({ viewport, ...moznosti }), "playwright-core", "newContext");
+      const page = await sLimitem(kontext.newPage(), "playwright-core", "newPage");
+      return stranaDriveru("playwright-core", page, () => kontext.close());
     },
-    zavrit: () => prohlizec.close(),
+    zavrit: () => sLimitem(prohlizec.close(), "playwright-core", "close Chromium"),
   };
+}
+
+// A fresh page of `prohlizec` at `url`, once its terminal is there.
+export async function otevrit(prohlizec, url, viewport = { width: 1000, height: 700 }, moznosti) {
+  const s = await prohlizec.novaStranka(viewport, moznosti);
+  await s.jit(url);
+  await s.cekat(() => Boolean(window.terminal?.buffer));
+  return s;
 }
