@@ -1,7 +1,8 @@
 // The rolls of the crates: the C library's rand() % 10000, seeded once, as
 // many at a time as the caller wants. The game's own copy of the library's
 // generator (generator.h) draws them, unless the library at hand draws
-// otherwise: the game never shows a sequence other than its rand().
+// otherwise (vzor.h): the game never shows a sequence other than its
+// rand().
 #pragma once
 
 #include <cstddef>

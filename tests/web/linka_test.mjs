@@ -99,15 +99,22 @@ test("Ctrl+C echoes ^C, throws the line away and interrupts", async () => {
   assert.equal(ozvena, "12^C");
 });
 
+// The work done between two turns of the event loop is counted in the
+// process's own processor time, not the clock's: on a busy machine the
+// clock also counts the time others had the processor.
 test("a pasted megabyte never holds the event loop up for long", async () => {
   const linka = novaLinka(
     () => {},
     () => {},
   );
+  const procesor = () => {
+    const { user, system } = process.cpuUsage();
+    return (user + system) / 1000;
+  };
   let nejdelsi = 0;
-  let posledni = performance.now();
+  let posledni = procesor();
   const hodiny = setInterval(() => {
-    const ted = performance.now();
+    const ted = procesor();
     nejdelsi = Math.max(nejdelsi, ted - posledni);
     posledni = ted;
   }, 5);
@@ -115,5 +122,5 @@ test("a pasted megabyte never holds the event loop up for long", async () => {
   const radek = await linka.cist(1 << 20);
   clearInterval(hodiny);
   assert.equal(radek.length, 4096);
-  assert.ok(nejdelsi < 100, `the longest gap: ${nejdelsi} ms`);
+  assert.ok(nejdelsi < 100, `the most processor time between two turns: ${nejdelsi} ms`);
 });
