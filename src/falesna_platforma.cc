@@ -10,6 +10,7 @@ static std::vector<std::string> vstup;  // the parts still to be read
 static size_t vstupPrecteno;            // of the first of them
 static size_t vstupPoKouscich;
 static std::string vystup;
+static std::vector<FalesnyZapis> zapisy, zapisyVydane;
 
 void FalesnyVstup(std::string text, size_t poKouscich) {
   vstup = {std::move(text)};
@@ -26,8 +27,12 @@ void FalesnyVstup(std::vector<std::string> casti) {
 std::string FalesnyVystup() {
   std::string napsany;
   napsany.swap(vystup);
+  zapisyVydane.swap(zapisy);
+  zapisy.clear();
   return napsany;
 }
+
+std::vector<FalesnyZapis> FalesneZapisy() { return zapisyVydane; }
 
 Obrazovka SpustitPlatformu() { return falesnaObrazovka; }
 
@@ -44,7 +49,7 @@ static size_t Ukazat(const std::string& text, char* kam) {
   return vPasmu.size();
 }
 
-size_t ZobrazitBarvu(int barva, char* kam) {
+size_t ZobrazitBarvu(int barva, int, char* kam) {
   return Ukazat(std::to_string(barva), kam);
 }
 
@@ -56,10 +61,11 @@ size_t SmazatObrazovku(char* kam) {
   return Ukazat("cls", kam);
 }
 
-int ZapsatVystup(const char* text, size_t delka) {
+int ZapsatVystup(const char* text, size_t delka, int barva) {
   if (falesnaChybaVystupu != 0)
     return falesnaChybaVystupu;
   vystup.append(text, delka);
+  zapisy.push_back({vystup.size(), barva});
   return 0;
 }
 

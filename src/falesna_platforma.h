@@ -28,3 +28,11 @@ extern int falesnaChybaVystupu;
 // <barva> and a clearing as <cls>: among the text where they are bytes,
 // and as [barva] and [cls] when they are calls.
 std::string FalesnyVystup();
+
+// The writes that made what FalesnyVystup gave last: where each ended in
+// it, and the colour the console said was in force after it.
+struct FalesnyZapis {
+  size_t konec;
+  int barva;
+};
+std::vector<FalesnyZapis> FalesneZapisy();

@@ -56,7 +56,7 @@ bool UkazujeBarvy() { return obrazovka.barvy; }
 const char* KonecRadku() { return obrazovka.konecRadku; }
 
 void Odeslat() {
-  Zkontrolovat(ZapsatVystup(vystup, vystupObsazeno));
+  Zkontrolovat(ZapsatVystup(vystup, vystupObsazeno, barvaVPlatnosti));
   vystupObsazeno = 0;
 }
 
@@ -72,36 +72,27 @@ void NastavitBarvu(int barva) {
   barva &= 0xffff;
   if (!obrazovka.barvy || barva == barvaVPlatnosti)
     return;
-  barvaVPlatnosti = barva;
   if (obrazovka.volanim)
     Odeslat();
-  Zapsano(ZobrazitBarvu(barva, MistoVeVystupu(kNejviceZnaku)));
+  Zapsano(ZobrazitBarvu(barva, barvaVPlatnosti, MistoVeVystupu(kNejviceZnaku)));
+  barvaVPlatnosti = barva;
 }
 
 static_assert(kNejviceZnaku <= kNejdelsiPrechod, "a colour's bytes must fit");
 
-static int Pozadi(int barva) { return barva >> 4 & 0xf; }
-
 int PrechodBarvy(int z, int na, char* kam) {
   z &= 0xffff;
   na &= 0xffff;
-  if (!obrazovka.barvy || obrazovka.volanim || barvaVPlatnosti < 0 ||
-      Pozadi(z) != Pozadi(barvaVPlatnosti) || Pozadi(na) != Pozadi(z))
+  if (!obrazovka.barvy || obrazovka.volanim)
     return -1;
   if (z == na)
     return 0;
-  // With the background unchanged, the platform's bytes for a colour are
-  // the same wherever they go.
-  return static_cast<int>(ZobrazitBarvu(na, kam));
+  // The platform's bytes for a change of colour are the same wherever they
+  // go.
+  return static_cast<int>(ZobrazitBarvu(na, z, kam));
 }
 
-void BarvaNapsana(int barva) {
-  barvaVPlatnosti = barva & 0xffff;
-  // The platform learns it too (what it gives back after a stop): the
-  // bytes are already in the buffer.
-  char zahozene[kNejviceZnaku];
-  ZobrazitBarvu(barvaVPlatnosti, zahozene);
-}
+void BarvaNapsana(int barva) { barvaVPlatnosti = barva & 0xffff; }
 
 void VycistitObrazovku() {
   if (obrazovka.volanim)
@@ -112,7 +103,7 @@ void VycistitObrazovku() {
 static void NapsatPresne(const char* text, size_t delka) {
   if (delka > kVelikostVystupu) {
     Odeslat();
-    Zkontrolovat(ZapsatVystup(text, delka));
+    Zkontrolovat(ZapsatVystup(text, delka, barvaVPlatnosti));
     return;
   }
   std::memcpy(MistoVeVystupu(delka), text, delka);

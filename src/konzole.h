@@ -31,9 +31,7 @@ void NastavitBarvu(int barva);
 // For text made ahead in the output buffer (many crate lines at once):
 // writes at `kam` the bytes with which NastavitBarvu turns colour `z` into
 // `na` (kNejdelsiPrechod at most) and returns how many; -1 where colours are
-// not bytes among the text (no colours, a Windows console's calls), or
-// where `z`, `na` and the colour in force differ in background, as the
-// bytes would then depend on what came before them.
+// not bytes among the text (no colours, a Windows console's calls).
 constexpr size_t kNejdelsiPrechod = 16;
 int PrechodBarvy(int z, int na, char* kam);
 // Text made so, now in the buffer, has left `barva` in force.

@@ -19,16 +19,12 @@
 static bool jeTerminal;  // escape sequences clear the screen
 static bool barvy;       // and colour the text
 
-// The colour last put among the text, and the colour the terminal has
-// received last: what a signal handler gives back after a stop; -1 for the
-// terminal's own. Text in the game's buffer has not reached the terminal,
-// and neither have its colours: the buffer goes out whole in one
-// ZapsatVystup, Ctrl+Z held meanwhile, and then the terminal has the colour
-// queued last.
-static int barvaVeVystupu = -1;
+// The colour the terminal has received last: what a signal handler gives
+// back after a stop; -1 for the terminal's own. Text in the game's buffer
+// has not reached the terminal, and neither have its colours: the buffer
+// goes out whole in one ZapsatVystup, Ctrl+Z held meanwhile, and then the
+// terminal has the colour in force after it.
 static volatile sig_atomic_t barvaNaTerminalu = -1;
-// The background of the colour last put among the text.
-static int pozadiVeVystupu = -1;
 
 static void NapsatHned(const char* text, size_t delka) {
   ssize_t zapsano = write(STDOUT_FILENO, text, delka);
@@ -114,19 +110,17 @@ Obrazovka SpustitPlatformu() {
 int UkoncitPlatformu() {
   if (!barvy)
     return 0;
-  barvaVeVystupu = -1;
-  return ZapsatVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1);
+  return ZapsatVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1, -1);
 }
 
-size_t ZobrazitBarvu(int barva, char* kam) {
-  barva &= 0xffff;
-  barvaVeVystupu = barva;
-  return DalsiSekvenceBarvy(barva, pozadiVeVystupu, kam);
+size_t ZobrazitBarvu(int barva, int predtim, char* kam) {
+  return SekvencePrechodu(barva & 0xffff, predtim < 0 ? -1 : predtim & 0xffff,
+                          kam);
 }
 
 size_t SmazatObrazovku(char* kam) { return SekvenceSmazani(jeTerminal, kam); }
 
-int ZapsatVystup(const char* text, size_t delka) {
+int ZapsatVystup(const char* text, size_t delka, int barva) {
   // Ctrl+Z waits while text goes out to the terminal, so that the colour
   // noted is the one it has when the game stops. (Reading or writing from
   // the background stops the game before any byte moves.)
@@ -154,7 +148,7 @@ int ZapsatVystup(const char* text, size_t delka) {
     }
   }
   if (barvy) {
-    barvaNaTerminalu = barvaVeVystupu;
+    barvaNaTerminalu = chyba == 0 ? barva : barvaNaTerminalu;
     sigprocmask(SIG_SETMASK, &predtim, nullptr);
   }
   return chyba;

@@ -69,7 +69,6 @@ EM_ASYNC_JS(int, ZeVstupu, (char* kam, size_t kolik), {
 // clang-format on
 
 static bool barvy;
-static int pozadiVeVystupu = -1;
 static Vystup vystup;  // what the cut knows of the output so far
 
 // Ctrl+C: the terminal gets its own colours back, and the game ends with
@@ -89,16 +88,17 @@ Obrazovka SpustitPlatformu() {
 }
 
 int UkoncitPlatformu() {
-  return barvy ? ZapsatVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1) : 0;
+  return barvy ? ZapsatVystup(kObnovitBarvy, sizeof kObnovitBarvy - 1, -1) : 0;
 }
 
-size_t ZobrazitBarvu(int barva, char* kam) {
-  return DalsiSekvenceBarvy(barva & 0xffff, pozadiVeVystupu, kam);
+size_t ZobrazitBarvu(int barva, int predtim, char* kam) {
+  return SekvencePrechodu(barva & 0xffff, predtim < 0 ? -1 : predtim & 0xffff,
+                          kam);
 }
 
 size_t SmazatObrazovku(char* kam) { return SekvenceSmazani(barvy, kam); }
 
-int ZapsatVystup(const char* text, size_t delka) {
+int ZapsatVystup(const char* text, size_t delka, int) {
   Rez rez = Vynechat(text, delka, static_cast<size_t>(Presah()),
                      static_cast<size_t>(Radku()), vystup);
   int nahled =

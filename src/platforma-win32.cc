@@ -65,7 +65,7 @@ int UkoncitPlatformu() {
   return 0;
 }
 
-size_t ZobrazitBarvu(int barva, char*) {
+size_t ZobrazitBarvu(int barva, int, char*) {
   EnterCriticalSection(&barvaKonzoleZamek);
   SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE),
                           static_cast<WORD>(barva));
@@ -83,7 +83,7 @@ size_t SmazatObrazovku(char* kam) {
   return 0;
 }
 
-int ZapsatVystup(const char* text, size_t delka) {
+int ZapsatVystup(const char* text, size_t delka, int) {
   while (delka > 0) {
     unsigned kus = delka < INT_MAX ? static_cast<unsigned>(delka) : INT_MAX;
     int zapsano = _write(1, text, kus);

@@ -86,7 +86,6 @@ void OtevritBedny(const char* text, int barvaTextu, const Harmonika urovne[4],
   radky.cislic = SIZE_MAX;  // no count of digits: the endings are made anew
   NovaDesitka(radky);
 
-  uint16_t posledni = 0;
   while (radky.dalsi <= po) {
     int64_t pocet = std::min(kBeh - radky.dalsi % 10, po - radky.dalsi + 1);
     uint16_t hody[kBeh];
@@ -94,8 +93,9 @@ void OtevritBedny(const char* text, int barvaTextu, const Harmonika urovne[4],
     char* zacatek = MistoVeVystupu(static_cast<size_t>(pocet) * kPrihradka);
     char* konec = napsatBeh(radky, zacatek, hody, pocet, pocty);
     Zapsano(static_cast<size_t>(konec - zacatek));
-    posledni = hody[pocet - 1];
+    // The last line's tier colour is in force, wherever the buffer is
+    // sent next.
+    if (UkazujeBarvy())
+      BarvaNapsana(urovne[UrovenHodu(hody[pocet - 1])].barva);
   }
-  if (UkazujeBarvy() && od <= po)
-    BarvaNapsana(urovne[UrovenHodu(posledni)].barva);
 }

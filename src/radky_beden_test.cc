@@ -83,8 +83,10 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
 // Where colours are bytes among the text, each line is the text's colour
 // (but where it is in force already), the number and the text, the tier's
 // colour and its word, as setting each colour before each piece of text
-// gives them; and the tier's colour is in force after the last. Where
-// they are calls (a Windows console), the same a line at a time. Each way
+// gives them; and the tier's colour is in force after the last, and after
+// each write the colour the console tells the platform is the colour of
+// its last bytes. Where they are calls (a Windows console), the same a
+// line at a time. Each way
 // of copying, each line end, colours in force before and none, and the
 // stretches where the number gains a digit.
 TEST(OtevritBedny, ColouredLinesAsTheColoursSetOneAtATime) {
@@ -139,7 +141,18 @@ TEST(OtevritBedny, ColouredLinesAsTheColoursSetOneAtATime) {
             NastavitBarvu(vPlatnosti);  // in force: writes nothing
             NastavitBarvu(15);
             Odeslat();
-            EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
+            std::string vystup = FalesnyVystup();
+            EXPECT_TRUE(vystup == ocekavany) << "the lines differ";
+            for (FalesnyZapis zapis : FalesneZapisy()) {
+              if (volanim)
+                break;  // the console has its colours at once
+              size_t posledni = vystup.rfind('<', zapis.konec - 1);
+              int barvaBajtu = posledni == std::string::npos
+                                   ? -1
+                                   : std::atoi(vystup.c_str() + posledni + 1);
+              ASSERT_EQ(zapis.barva, barvaBajtu)
+                  << "after the write that ends at " << zapis.konec;
+            }
             for (int uroven = 0; uroven < 4; uroven++)
               EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven]) << uroven;
           }

@@ -33,10 +33,8 @@ size_t SekvenceBarvy(int barva, bool sPozadim, char* kam) {
   return static_cast<size_t>(dalsi - kam);
 }
 
-size_t DalsiSekvenceBarvy(int barva, int& pozadi, char* kam) {
-  int jeho = barva >> 4 & 0xf;
-  bool sPozadim = jeho != pozadi;
-  pozadi = jeho;
+size_t SekvencePrechodu(int barva, int predtim, char* kam) {
+  bool sPozadim = predtim < 0 || (barva >> 4 & 0xf) != (predtim >> 4 & 0xf);
   return SekvenceBarvy(barva, sPozadim, kam);
 }
 

@@ -20,11 +20,11 @@ constexpr size_t kNejviceZnakuBarvy = sizeof "\x1b[97;107m" - 1;
 // returns its length.
 size_t SekvenceBarvy(int barva, bool sPozadim, char* kam);
 
-// The sequence of `barva` among the text: its background only where it
-// differs from `pozadi`, the background written last (-1 before any), which
-// then becomes this one's. The game's colours all have a black background,
-// so after the first colour only the foreground needs writing.
-size_t DalsiSekvenceBarvy(int barva, int& pozadi, char* kam);
+// The sequence that turns colour `predtim` (-1: not known) into `barva`:
+// the background only where it differs or is not known. The game's colours
+// all have a black background, so after the first colour only the
+// foreground needs writing.
+size_t SekvencePrechodu(int barva, int predtim, char* kam);
 
 // What leaves an empty screen: kSmazatTerminal on a terminal, elsewhere a
 // form feed, so that a saved transcript shows where each screen began.
