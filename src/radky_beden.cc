@@ -53,7 +53,7 @@ static bool ZjistitBarvy(int barvaTextu, const Harmonika urovne[4],
 }
 
 void OtevritBedny(const char* text, int barvaTextu, const Harmonika urovne[4],
-                  int64_t od, int64_t po, int64_t pocty[4], Kopie kopie) {
+                  int64_t od, int64_t po, int64_t pocty[4]) {
   if (!VejdouSeRadky(text, urovne))
     std::abort();  // the endings would overrun their compartments
   BarvyRadku barvy;
@@ -81,7 +81,6 @@ void OtevritBedny(const char* text, int barvaTextu, const Harmonika urovne[4],
     OtevritPoJedne(text, barvaTextu, urovne, od, po, pocty);
     return;
   }
-  ZpusobPsani* napsatBeh = VybratZpusob(kopie == Kopie::Siroka);
   radky.dalsi = od;
   radky.cislic = SIZE_MAX;  // no count of digits: the endings are made anew
   NovaDesitka(radky);
@@ -91,7 +90,7 @@ void OtevritBedny(const char* text, int barvaTextu, const Harmonika urovne[4],
     uint16_t hody[kBeh];
     DalsiHody(hody, static_cast<size_t>(pocet));
     char* zacatek = MistoVeVystupu(static_cast<size_t>(pocet) * kPrihradka);
-    char* konec = napsatBeh(radky, zacatek, hody, pocet, pocty);
+    char* konec = NapsatBeh(radky, zacatek, hody, pocet, pocty);
     Zapsano(static_cast<size_t>(konec - zacatek));
     // The last line's tier colour is in force, wherever the buffer is
     // sent next.

@@ -32,17 +32,10 @@ constexpr bool VejdouSeRadky(const char* text, const Harmonika urovne[4]) {
          kNejdelsiRadek;
 }
 
-// How wide a line is copied: 16 bytes at a time, or 32 at once where the
-// processor has them (AVX2). Processors other than x86 copy as their
-// compiler chooses, whichever is asked. The game copies as wide as the
-// processor goes; the tests try each.
-enum class Kopie { Uzka, Siroka };
-
 // Opens the crates numbered `od` to `po` (1 to INT32_MAX): draws their
 // rolls (DalsiHody) in turn, writes their lines with the console's line
 // end, `text` in `barvaTextu` and each tier's word in its colour, and adds
 // each crate to `pocty`, indexed by tier. The lines of `text` and `urovne`
 // must fit (VejdouSeRadky); the game ends at once where they do not.
 void OtevritBedny(const char* text, int barvaTextu, const Harmonika urovne[4],
-                  int64_t od, int64_t po, int64_t pocty[4],
-                  Kopie kopie = Kopie::Siroka);
+                  int64_t od, int64_t po, int64_t pocty[4]);

@@ -18,7 +18,7 @@ static constexpr const char* kSlova[] = {"bezna", "vzacna", "epicka",
 
 // Turns that begin at 1, and stretches of the longest turn where the
 // numbers gain a digit (the lines of ten digits are the first longer than
-// 32 bytes) or end, each copied both ways and ended both ways: each gives
+// 32 bytes) or end, each ended both ways: each gives
 // the lines and counts that the same rolls give one crate at a time, and
 // draws one roll a crate.
 TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
@@ -37,41 +37,36 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
                {2147483647, 2147483647}};
   bool hodVidet[10000] = {};
   for (const char* konecRadku : {"\n", "\r\n"}) {
-    for (Kopie kopie : {Kopie::Uzka, Kopie::Siroka}) {
-      for (auto usek : useky) {
-        SCOPED_TRACE(testing::Message()
-                     << usek.od << " to " << usek.po << ", "
-                     << (kopie == Kopie::Uzka ? "narrow" : "wide")
-                     << " copies, " << std::strlen(konecRadku)
-                     << "-byte line ends");
-        std::srand(static_cast<unsigned>(usek.od));
-        std::string ocekavany;
-        int64_t ocekavanePocty[4] = {};
-        for (int64_t n = usek.od; n <= usek.po; n++) {
-          int hod = std::rand() % 10000;
-          hodVidet[hod] = true;
-          Uroven uroven = UrovenHodu(hod);
-          ocekavany +=
-              std::to_string(n) + ". bedna -> " + kSlova[uroven] + konecRadku;
-          ocekavanePocty[uroven]++;
-        }
-        int dalsiHod = std::rand() % 10000;
-
-        falesnaObrazovka = {false, false, konecRadku};
-        SpustitKonzoli();
-        ZasetHody(static_cast<unsigned>(usek.od));
-        int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
-        OtevritBedny("%d. bedna -> ", 15, kHarmoniky, usek.od, usek.po, pocty,
-                     kopie);
-        Odeslat();
-        EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
-        for (int uroven = 0; uroven < 4; uroven++)
-          EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven] + uroven + 1)
-              << "tier " << uroven;
-        uint16_t hod;
-        DalsiHody(&hod, 1);
-        EXPECT_EQ(hod, dalsiHod) << "one roll a crate, no more";
+    for (auto usek : useky) {
+      SCOPED_TRACE(testing::Message()
+                   << usek.od << " to " << usek.po << ", "
+                   << std::strlen(konecRadku) << "-byte line ends");
+      std::srand(static_cast<unsigned>(usek.od));
+      std::string ocekavany;
+      int64_t ocekavanePocty[4] = {};
+      for (int64_t n = usek.od; n <= usek.po; n++) {
+        int hod = std::rand() % 10000;
+        hodVidet[hod] = true;
+        Uroven uroven = UrovenHodu(hod);
+        ocekavany +=
+            std::to_string(n) + ". bedna -> " + kSlova[uroven] + konecRadku;
+        ocekavanePocty[uroven]++;
       }
+      int dalsiHod = std::rand() % 10000;
+
+      falesnaObrazovka = {false, false, konecRadku};
+      SpustitKonzoli();
+      ZasetHody(static_cast<unsigned>(usek.od));
+      int64_t pocty[4] = {1, 2, 3, 4};  // added to, not set
+      OtevritBedny("%d. bedna -> ", 15, kHarmoniky, usek.od, usek.po, pocty);
+      Odeslat();
+      EXPECT_TRUE(FalesnyVystup() == ocekavany) << "the lines differ";
+      for (int uroven = 0; uroven < 4; uroven++)
+        EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven] + uroven + 1)
+            << "tier " << uroven;
+      uint16_t hod;
+      DalsiHody(&hod, 1);
+      EXPECT_EQ(hod, dalsiHod) << "one roll a crate, no more";
     }
   }
   falesnaObrazovka = {false, false, "\n"};
@@ -86,9 +81,8 @@ TEST(OtevritBedny, TheLinesAndCountsOfOneCrateAtATime) {
 // gives them; and the tier's colour is in force after the last, and after
 // each write the colour the console tells the platform is the colour of
 // its last bytes. Where they are calls (a Windows console), the same a
-// line at a time. Each way
-// of copying, each line end, colours in force before and none, and the
-// stretches where the number gains a digit.
+// line at a time. Each line end, colours in force before and none, and
+// the stretches where the number gains a digit.
 TEST(OtevritBedny, ColouredLinesAsTheColoursSetOneAtATime) {
   struct {
     int64_t od, po;
@@ -101,61 +95,59 @@ TEST(OtevritBedny, ColouredLinesAsTheColoursSetOneAtATime) {
                {2147483600, 2147483647}};
   for (bool volanim : {false, true}) {
     for (const char* konecRadku : {"\n", "\r\n"}) {
-      for (Kopie kopie : {Kopie::Uzka, Kopie::Siroka}) {
-        for (int predtim : {-1, 15, 7}) {
-          for (auto usek : useky) {
-            SCOPED_TRACE(testing::Message()
-                         << usek.od << " to " << usek.po << ", calls "
-                         << volanim << ", " << std::strlen(konecRadku)
-                         << "-byte line ends, colour before " << predtim);
-            auto barva = [&](int b) {
-              return volanim ? "[" + std::to_string(b) + "]"
-                             : "<" + std::to_string(b) + ">";
-            };
-            std::srand(static_cast<unsigned>(usek.od));
-            std::string ocekavany;
-            if (predtim >= 0)
-              ocekavany += barva(predtim);
-            int vPlatnosti = predtim;
-            int64_t ocekavanePocty[4] = {};
-            for (int64_t n = usek.od; n <= usek.po; n++) {
-              Uroven uroven = UrovenHodu(std::rand() % 10000);
-              const Harmonika& h = kHarmoniky[uroven];
-              if (vPlatnosti != 15)
-                ocekavany += barva(15);
-              ocekavany += std::to_string(n) + ". bedna -> " + barva(h.barva) +
-                           h.slovo + konecRadku;
-              vPlatnosti = h.barva;
-              ocekavanePocty[uroven]++;
-            }
-            ocekavany += barva(15);  // the text's colour set again after
-
-            falesnaObrazovka = {true, volanim, konecRadku};
-            SpustitKonzoli();
-            if (predtim >= 0)
-              NastavitBarvu(predtim);
-            ZasetHody(static_cast<unsigned>(usek.od));
-            int64_t pocty[4] = {};
-            OtevritBedny("%d. bedna -> ", 15, kHarmoniky, usek.od, usek.po,
-                         pocty, kopie);
-            NastavitBarvu(vPlatnosti);  // in force: writes nothing
-            NastavitBarvu(15);
-            Odeslat();
-            std::string vystup = FalesnyVystup();
-            EXPECT_TRUE(vystup == ocekavany) << "the lines differ";
-            for (FalesnyZapis zapis : FalesneZapisy()) {
-              if (volanim)
-                break;  // the console has its colours at once
-              size_t posledni = vystup.rfind('<', zapis.konec - 1);
-              int barvaBajtu = posledni == std::string::npos
-                                   ? -1
-                                   : std::atoi(vystup.c_str() + posledni + 1);
-              ASSERT_EQ(zapis.barva, barvaBajtu)
-                  << "after the write that ends at " << zapis.konec;
-            }
-            for (int uroven = 0; uroven < 4; uroven++)
-              EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven]) << uroven;
+      for (int predtim : {-1, 15, 7}) {
+        for (auto usek : useky) {
+          SCOPED_TRACE(testing::Message()
+                       << usek.od << " to " << usek.po << ", calls " << volanim
+                       << ", " << std::strlen(konecRadku)
+                       << "-byte line ends, colour before " << predtim);
+          auto barva = [&](int b) {
+            return volanim ? "[" + std::to_string(b) + "]"
+                           : "<" + std::to_string(b) + ">";
+          };
+          std::srand(static_cast<unsigned>(usek.od));
+          std::string ocekavany;
+          if (predtim >= 0)
+            ocekavany += barva(predtim);
+          int vPlatnosti = predtim;
+          int64_t ocekavanePocty[4] = {};
+          for (int64_t n = usek.od; n <= usek.po; n++) {
+            Uroven uroven = UrovenHodu(std::rand() % 10000);
+            const Harmonika& h = kHarmoniky[uroven];
+            if (vPlatnosti != 15)
+              ocekavany += barva(15);
+            ocekavany += std::to_string(n) + ". bedna -> " + barva(h.barva) +
+                         h.slovo + konecRadku;
+            vPlatnosti = h.barva;
+            ocekavanePocty[uroven]++;
           }
+          ocekavany += barva(15);  // the text's colour set again after
+
+          falesnaObrazovka = {true, volanim, konecRadku};
+          SpustitKonzoli();
+          if (predtim >= 0)
+            NastavitBarvu(predtim);
+          ZasetHody(static_cast<unsigned>(usek.od));
+          int64_t pocty[4] = {};
+          OtevritBedny("%d. bedna -> ", 15, kHarmoniky, usek.od, usek.po,
+                       pocty);
+          NastavitBarvu(vPlatnosti);  // in force: writes nothing
+          NastavitBarvu(15);
+          Odeslat();
+          std::string vystup = FalesnyVystup();
+          EXPECT_TRUE(vystup == ocekavany) << "the lines differ";
+          for (FalesnyZapis zapis : FalesneZapisy()) {
+            if (volanim)
+              break;  // the console has its colours at once
+            size_t posledni = vystup.rfind('<', zapis.konec - 1);
+            int barvaBajtu = posledni == std::string::npos
+                                 ? -1
+                                 : std::atoi(vystup.c_str() + posledni + 1);
+            ASSERT_EQ(zapis.barva, barvaBajtu)
+                << "after the write that ends at " << zapis.konec;
+          }
+          for (int uroven = 0; uroven < 4; uroven++)
+            EXPECT_EQ(pocty[uroven], ocekavanePocty[uroven]) << uroven;
         }
       }
     }

@@ -4,7 +4,7 @@
 # each .exe, a game in Wine's console inside tmux, where the console's
 # character attributes show as colours, and games under a parent that reads
 # back the console's colours. Checks each .exe (its icon and version, no
-# debug sections, no 32-byte vector in the stack with an aligned move), and
+# debug sections), and
 # each zip and installer: their contents, the same bytes from a second
 # build, and the installer installing, playing and uninstalling silently
 # in a fresh Wine prefix. Installs the cross compilers, Wine, NSIS and tmux
@@ -43,17 +43,10 @@ selhani() {
   exit 1
 }
 
-# GCC for Windows may put a 32-byte vector in a stack slot aligned to 16
-# bytes; an aligned move there faults on a real Windows (never under Wine).
-# The build makes the assembler encode every such move as an unaligned one.
-# Each tool's output is kept in a file first: a tool that fails then fails
-# the script, instead of leaving a grep nothing to find.
+# Each .exe's sections, icon and version. Each tool's output is kept in a
+# file first: a tool that fails then fails the script, instead of leaving
+# a grep nothing to find.
 for exe in "$EXE" "$EXE32"; do
-  x86_64-w64-mingw32-objdump -d "$exe" >build/windows/disasm
-  if grep -E 'vmov(dqa|dqa32|dqa64|aps|apd)[[:space:]]' build/windows/disasm |
-    grep -E '%[yz]mm' | grep -E '\(%[re][sb]p\)'; then
-    selhani "an aligned 32-byte move to or from the stack in $exe"
-  fi
   x86_64-w64-mingw32-objdump -h "$exe" >build/windows/sekce
   grep -q '\.text' build/windows/sekce || selhani "objdump shows no sections of $exe"
   ! grep -q '\.debug' build/windows/sekce || selhani "debug sections in $exe"
