@@ -58,6 +58,7 @@ add_executable(jednotkove_testy
   src/konzole_test.cc
   src/penize_test.cc
   src/radky_beden_test.cc
+  src/stesti_test.cc
   src/tvar_poctu_test.cc
   src/vynechani.cc
   src/vynechani_test.cc)

@@ -10,7 +10,10 @@
 target_link_options(truhlovypraskovac PRIVATE
   -sASYNCIFY -sMODULARIZE=1 -sEXPORT_NAME=TruhlovypraskovacHra
   -sSINGLE_FILE=1 -sENVIRONMENT=web,node -sEXIT_RUNTIME=1
-  -sEXPORTED_FUNCTIONS=_main -sEXPORTED_RUNTIME_METHODS=ccall)
+  -sEXPORTED_FUNCTIONS=_main,_Sance,_Stav,_Prehled
+  -sEXPORTED_RUNTIME_METHODS=ccall)
+# What the page's panel reads of the game.
+target_sources(truhlovypraskovac PRIVATE src/prehled_stranky.cc)
 
 find_program(NPM npm REQUIRED)
 find_program(ESBUILD esbuild REQUIRED)
@@ -28,7 +31,8 @@ add_custom_command(
   COMMENT "The page's library")
 
 set(stranka ${PROJECT_BINARY_DIR}/stranka)
-set(moduly ${web}/stranka.js ${web}/platforma.js ${web}/linka.js ${web}/vystup.js)
+set(moduly ${web}/stranka.js ${web}/platforma.js ${web}/linka.js ${web}/vystup.js
+           ${web}/panel.js)
 add_custom_command(
   OUTPUT ${stranka}/stranka.js
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${npm}/node_modules

@@ -6,6 +6,8 @@
 
 #include "generator.h"
 
+const uint64_t kHodnotRand = uint64_t{1} << 31;  // each draw a word >> 1
+
 // Three draws a step: r[i] needs r[i-3], so three run side by side.
 static_assert(kBlok % 3 == 0, "a block of whole steps");
 

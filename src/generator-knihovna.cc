@@ -3,6 +3,8 @@
 
 #include "generator.h"
 
+const uint64_t kHodnotRand = uint64_t{RAND_MAX} + 1;
+
 void ZasetGenerator(unsigned seminko) { std::srand(seminko); }
 
 void BlokHodu(uint16_t* kam) {

@@ -12,6 +12,8 @@ typedef uint32_t Stavy __attribute__((vector_size(4 * sizeof(uint32_t))));
 typedef uint16_t Hody __attribute__((vector_size(4 * sizeof(uint16_t))));
 static_assert(kBlok % 8 == 0, "a block of whole steps");
 
+const uint64_t kHodnotRand = 32768;  // 15 bits a draw
+
 constexpr uint32_t kNasobek = 214013, kPrirustek = 2531011;
 
 // Eight steps at once: s * kNasobek8 + kPrirustek8.

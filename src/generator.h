@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// How many values rand() takes, 0 to kHodnotRand - 1: RAND_MAX + 1 of the C
+// library whose generator this is.
+extern const uint64_t kHodnotRand;
+
 // Rolls a block: a multiple of every generator's stride (3 and 8).
 constexpr size_t kBlok = 240;
 

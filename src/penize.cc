@@ -7,7 +7,8 @@
 
 int64_t Cena(int64_t bezne, int64_t vzacne, int64_t epicke,
              int64_t legendarni) {
-  return 2 * bezne + 2 * vzacne + 2 * epicke + 2 * legendarni;
+  return kCenaBedny * bezne + kCenaBedny * vzacne + kCenaBedny * epicke +
+         kCenaBedny * legendarni;
 }
 
 namespace {

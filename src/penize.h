@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
-// 2 euro for every harmonika received.
+// What a crate costs, in euro.
+constexpr int64_t kCenaBedny = 2;
+
+// kCenaBedny for every harmonika received.
 int64_t Cena(int64_t bezne, int64_t vzacne, int64_t epicke, int64_t legendarni);
 
 // The worth of the harmonikas in single precision, summed as the game has

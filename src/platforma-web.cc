@@ -48,6 +48,11 @@ EM_JS(int, NaVystup, (const char* text, size_t delka, const char* predpona,
       }) ? 1 : 0;
 });
 
+// A new screen is begun: the page reads the game's counters then.
+EM_JS(void, Smazano, (), {
+  if (Module.smazano) Module.smazano();
+});
+
 // Waits until what was handed over is taken: 0, or an errno value where it
 // is refused, or -1 where Ctrl+C came first.
 EM_ASYNC_JS(int, Pockat, (), { return await Module.pockat(); });
@@ -96,7 +101,10 @@ size_t ZobrazitBarvu(int barva, int predtim, char* kam) {
                           kam);
 }
 
-size_t SmazatObrazovku(char* kam) { return SekvenceSmazani(barvy, kam); }
+size_t SmazatObrazovku(char* kam) {
+  Smazano();
+  return SekvenceSmazani(barvy, kam);
+}
 
 int ZapsatVystup(const char* text, size_t delka, int) {
   Rez rez = Vynechat(text, delka, static_cast<size_t>(Presah()),

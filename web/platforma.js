@@ -6,7 +6,9 @@
 // echoes after it, waits in a queue (vystup.js), and the terminal is given
 // a piece of it whenever it has parsed the last one, or, while the game
 // writes on, its newest screen once a frame. What the game reads comes
-// from the line discipline.
+// from the line discipline. What the page's panel shows comes from the
+// game's own counters (src/prehled_stranky.cc), read once a turn has been
+// summed up.
 import { novaLinka } from "./linka.js";
 import { novyVystup } from "./vystup.js";
 
@@ -56,11 +58,14 @@ const kanal = new MessageChannel();
 const cekajiNaTah = [];
 kanal.port1.onmessage = () => cekajiNaTah.shift()?.();
 
-// Starts a game on `terminal`; `poKonci(stav)` is called when it ends, and
-// `priChybe(duvod)` where it cannot start. Returns klavesy(text), for what
+// Starts a game on `terminal`. Of `udalosti`, poKonci(stav) is called when
+// it ends, priChybe(duvod) where it cannot start, priStartu(sance) once it
+// has started, with each tier's odds, and poTahu(prehled) when a turn has
+// been summed up, with the game so far. Returns klavesy(text), for what
 // the player types, and opustit(), which leaves the game for good, its
 // output no longer given to the terminal.
-export function spustitHru(vytvoritHru, terminal, poKonci, priChybe) {
+export function spustitHru(vytvoritHru, terminal, udalosti) {
+  const { poKonci, priChybe, priStartu = () => {}, poTahu = () => {} } = udalosti;
   let hra = CTE;
   let podavani = VOLNY;
   const vystup = novyVystup(terminal.rows, terminal.options.scrollback);
@@ -68,6 +73,9 @@ export function spustitHru(vytvoritHru, terminal, poKonci, priChybe) {
   let dal = null; // lets the waiting game go on: from DOHANI, or the page's turn
   let prestavka = performance.now(); // when the page last had its turn
   let stavKonce; // the exit status, until the end is told
+  let modul = null; // the game's module, once it is there
+  let bedenOznameno = 0; // the crates of the game when a turn was last told
+  const cist = (funkce) => JSON.parse(modul.ccall(funkce, "string", [], []));
 
   // The waiting game goes on.
   function pustit() {
@@ -217,6 +225,15 @@ export function spustitHru(vytvoritHru, terminal, poKonci, priChybe) {
     naVystup,
     pockat,
     zeVstupu,
+    // A screen cleared while this turn has harmonikas not yet told: the
+    // turn's crates are all open, and its summary follows.
+    smazano() {
+      const stav = cist("Stav");
+      if (stav.tah > 0 && stav.beden !== bedenOznameno) {
+        bedenOznameno = stav.beden;
+        poTahu(cist("Prehled"));
+      }
+    },
     noInitialRun: true,
     // An exit on the way (a refused write, Ctrl+C, the page leaving it);
     // what it throws stops the game's code where it is.
@@ -225,7 +242,11 @@ export function spustitHru(vytvoritHru, terminal, poKonci, priChybe) {
       throw vyjimka;
     },
   }).then(
-    (modul) => modul.ccall("main", "number", [], [], { async: true }).then(konec, () => {}),
+    (hotovy) => {
+      modul = hotovy;
+      priStartu(cist("Sance"));
+      return modul.ccall("main", "number", [], [], { async: true }).then(konec, () => {});
+    },
     (chyba) => priChybe(chyba?.message ?? String(chyba)),
   );
 

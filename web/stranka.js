@@ -4,6 +4,7 @@
 // has ended, where the terminal has no focus, where the game cannot start.
 // The terminal is window.terminal, for tests and players' own scripts.
 import { Terminal } from "@xterm/xterm";
+import { novyPanel } from "./panel.js";
 import { spustitHru } from "./platforma.js";
 
 // A phone's narrow screen gets fewer columns rather than a smaller font.
@@ -16,6 +17,7 @@ const main = document.querySelector("main");
 const stav = main.dataset; // hra: nacita, bezi, skoncila or chyba
 const oznameni = document.getElementById("stav");
 const misto = document.getElementById("terminal");
+const panel = novyPanel(document.getElementById("statistika"));
 
 function chyba(text) {
   stav.hra = "chyba";
@@ -130,9 +132,13 @@ function novaHra() {
     terminal.reset();
     stav.hra = "bezi";
     oznameni.textContent = "";
-    hra = spustitHru(globalThis.TruhlovypraskovacHra, terminal, skoncila, (duvod) =>
-      chyba(`Hru se nepodarilo spustit: ${duvod}`),
-    );
+    panel.znovu();
+    hra = spustitHru(globalThis.TruhlovypraskovacHra, terminal, {
+      poKonci: skoncila,
+      priChybe: (duvod) => chyba(`Hru se nepodarilo spustit: ${duvod}`),
+      priStartu: panel.sance,
+      poTahu: panel.tah,
+    });
   });
   terminal.focus();
 }
@@ -186,10 +192,24 @@ function presunoutFokus(smer) {
   ovladace[(tady + smer + ovladace.length) % ovladace.length].focus();
 }
 
-// A click or a tap anywhere but on a button is meant for the terminal;
-// after a game's end, one on the terminal starts a new game.
+// Where the window is narrow, the panel opens over the terminal by its
+// button, and closes by it or by Escape; the terminal keeps its size and
+// all it shows, and the keys go back to it.
+const tlacitkoPanelu = document.getElementById("ukazat-statistiku");
+function otevritPanel(otevreny) {
+  stav.panel = otevreny ? "otevreny" : "zavreny";
+  tlacitkoPanelu.setAttribute("aria-expanded", String(otevreny));
+  if (!otevreny) terminal.focus();
+}
+tlacitkoPanelu.addEventListener("click", () => otevritPanel(stav.panel !== "otevreny"));
+document.addEventListener("keydown", (udalost) => {
+  if (udalost.key === "Escape" && stav.panel === "otevreny") otevritPanel(false);
+});
+
+// A click or a tap anywhere but on a button or the panel is meant for the
+// terminal; after a game's end, one on the terminal starts a new game.
 document.addEventListener("click", (udalost) => {
-  if (udalost.target.closest("button") || stav.hra === "chyba") return;
+  if (udalost.target.closest("button, #statistika") || stav.hra === "chyba") return;
   if (stav.hra === "skoncila" && udalost.target.closest("#hra")) novaHra();
   else terminal.focus();
 });

@@ -10,8 +10,9 @@
 //
 // After the web build with its target testy-webu, and the Linux game with
 // build/libpevna_sekunda.so.
+import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { kBedny, kKonec, kSekunda, kSouhrn, kZadani, porovnat } from "./proti_linuxu.mjs";
+import { dockat, kBedny, kKonec, kSekunda, kSouhrn, kZadani, linuxPresRouru, porovnat } from "./proti_linuxu.mjs";
 import { otevrit, server, spustit } from "./prohlizece.mjs";
 
 // What a case may take: ten times the longest seen here.
@@ -48,6 +49,57 @@ const dlouhyTah = [
   [kKonec, ""],
 ];
 
+// The panel's numbers, by their names.
+const panelu = (s) =>
+  s.vyhodnotit(() =>
+    Object.fromEntries([...document.querySelectorAll("[data-hodnota]")].map((e) => [e.dataset.hodnota, e.textContent])),
+  );
+
+// Each tier's share of rand() % 10000 over glibc's 2^31 values, in
+// percent to 6 decimals, where the bias of the remainder shows; a crate's
+// expected earnings to 4 decimals, and their share of 2 euro to 2: worked
+// out here from the bands and values.
+function ocekavaneSance() {
+  const hodnot = 2n ** 31n;
+  const pasma = [[0, 7999], [8000, 9574], [9575, 9974], [9975, 9999]];
+  const centu = [5n, 175n, 400n, 5000n];
+  const pocty = pasma.map(([od, po]) => {
+    let pocet = 0n;
+    for (let hod = od; hod <= po; hod++) pocet += hodnot / 10000n + (BigInt(hod) < hodnot % 10000n ? 1n : 0n);
+    return pocet;
+  });
+  const zlomek = (cislo, jmenovatel, desetin) => {
+    const rad = 10n ** BigInt(desetin);
+    const h = (2n * cislo * rad + jmenovatel) / (2n * jmenovatel);
+    return `${h / rad}.${String(h % rad).padStart(desetin, "0")}`;
+  };
+  const soucet = pocty.reduce((s, pocet, i) => s + pocet * centu[i], 0n);
+  return {
+    sance: pocty.map((pocet) => zlomek(pocet * 100n, hodnot, 6)),
+    ocekavany: zlomek(soucet, hodnot * 100n, 4),
+    navratnost: zlomek(soucet * 100n, hodnot * 200n, 2),
+    p: pocty.map((pocet) => Number(pocet) / 2 ** 31),
+  };
+}
+
+// The share of all games of `n` crates, each of tier i with probability
+// p[i], whose earnings (in 5 cents: 1, 35, 80, 1000) are below `s`: every
+// game enumerated.
+function podilNizsich(p, n, s) {
+  const v = [1, 35, 80, 1000];
+  const lf = (k) => (k < 2 ? 0 : Math.log(k) + lf(k - 1));
+  let podil = 0;
+  for (let d = 0; d <= n; d++)
+    for (let c = 0; c <= n - d; c++)
+      for (let b = 0; b <= n - d - c; b++) {
+        const a = n - d - c - b;
+        if (a * v[0] + b * v[1] + c * v[2] + d * v[3] >= s) continue;
+        const k = [a, b, c, d];
+        podil += Math.exp(lf(n) + k.reduce((x, ki, i) => x + ki * Math.log(p[i]) - lf(ki), 0));
+      }
+  return podil;
+}
+
 export const enginy = () => {
   const nazvy = process.argv.slice(2).length ? process.argv.slice(2) : process.env.PROHLIZECE?.split(",");
   return nazvy?.length ? nazvy : ["chromium", "firefox", "webkit"];
@@ -66,6 +118,147 @@ for (const nazev of enginy()) {
       await prohlizec?.zavrit();
       await web?.zavrit();
     });
+
+    test("the panel: the odds, three turns' totals and luck, the table, the chart, a new game", { timeout: kLimit }, async () => {
+      const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`, { width: 1280, height: 800 });
+      try {
+        const rozmery = await s.vyhodnotit(() => {
+          const t = document.querySelector(".xterm-screen").getBoundingClientRect();
+          const p = document.querySelector("[data-statistika]").getBoundingClientRect();
+          return {
+            sloupcu: window.terminal.cols,
+            radku: window.terminal.rows,
+            pismo: window.terminal.options.fontSize,
+            vedle: p.left >= t.right && p.right <= innerWidth && p.top >= 0 && p.bottom <= innerHeight && p.width > 0,
+          };
+        });
+        assert.ok(rozmery.vedle, "the panel in view beside the terminal");
+        assert.ok(rozmery.sloupcu === 80 && rozmery.radku >= 24 && rozmery.pismo >= 12, JSON.stringify(rozmery));
+
+        const sance = ocekavaneSance();
+        await dockat(s, ["(ENTER)"]);
+        let cisla = await panelu(s);
+        assert.deepEqual(
+          ["bezna", "vzacna", "epicka", "legendarni"].map((u) => cisla[`sance-${u}`]),
+          sance.sance,
+          "each tier's odds",
+        );
+        assert.equal(cisla["ocekavany-vydelek"], sance.ocekavany);
+        assert.equal(cisla.navratnost, sance.navratnost);
+
+        const tahy = [3, 5, 7];
+        let predtim = 0; // the earnings before the turn
+        const klavesy = ["\r"];
+        await s.psat("\r");
+        for (const [i, pocet] of tahy.entries()) {
+          await dockat(s, kZadani);
+          await s.psat(`${pocet}\r`);
+          klavesy.push(`${pocet}\r`, "\r", "\r");
+          await dockat(s, kBedny(pocet));
+          const poBednach = await panelu(s);
+          assert.equal(poBednach.beden, String(tahy.slice(0, i).reduce((a, b) => a + b, 0)), "nothing told during the lines");
+          await s.psat("\r");
+          await dockat(s, kSouhrn);
+          // What the Linux game's final statement says, were 0 entered now.
+          const vypis = linuxPresRouru(klavesy.join("") + "0\r\r", kSekunda);
+          const [, cena, vydelek, vysledek] = /za cenu (-?\d+) euro, s vydelkem (-?[\d.]+) euro, neboli si odnasite domu (-?[\d.]+) euro/.exec(vypis);
+          const beden = /Celkem jste otevreli (\d+) beden/.exec(vypis)[1];
+          cisla = await panelu(s);
+          assert.deepEqual(
+            { beden: cisla.beden, cena: cisla.cena, vydelek: cisla.vydelek, vysledek: cisla.vysledek },
+            { beden, cena, vydelek, vysledek },
+            `after turn ${i + 1}`,
+          );
+          const vPence = Math.round(Number(vydelek) * 20);
+          const stesti = Math.round(100 * podilNizsich(sance.p, Number(beden), vPence));
+          assert.equal(cisla.stesti, String(stesti), `luck after turn ${i + 1}`);
+          const tabulka = await s.vyhodnotit(() =>
+            [...document.querySelectorAll("[data-statistika] tbody tr")]
+              .filter((r) => r.closest("#tahy"))
+              .map((r) => [...r.cells].map((c) => c.textContent)),
+          );
+          assert.equal(tabulka.length, i + 1, "a row a turn");
+          assert.deepEqual(tabulka[i].slice(0, 2), [String(i + 1), String(pocet)]);
+          assert.equal(tabulka[i][3], vysledek, "the row's net result");
+          assert.equal(tabulka[i][2], (Number(vydelek) - predtim).toFixed(2), "the row's earnings");
+          predtim = Number(vydelek);
+          await s.psat("\r");
+        }
+        const graf = await s.vyhodnotit(() => {
+          const svg = document.querySelector("[data-statistika] svg");
+          const nazev = svg.getAttribute("aria-labelledby");
+          return {
+            role: svg.getAttribute("role"),
+            nazev: nazev && document.getElementById(nazev)?.textContent.trim(),
+            bodu: svg.querySelector("polyline").getAttribute("points").trim().split(/\s+/).length,
+          };
+        });
+        assert.equal(graf.role, "img");
+        assert.ok(graf.nazev, "the chart's accessible name");
+        assert.equal(graf.bodu, 4, "the chart: 0 and a point a turn");
+
+        await s.vyhodnotit(() => document.getElementById("nova-hra").click());
+        await dockat(s, ["(ENTER)"]);
+        cisla = await panelu(s);
+        assert.deepEqual(
+          [cisla.beden, cisla.cena, cisla.vydelek, cisla.vysledek, cisla.stesti],
+          ["0", "0", "0.00", "0.00", "-"],
+          "a new game starts the panel afresh",
+        );
+        assert.equal(await s.vyhodnotit(() => document.querySelectorAll("#tahy tbody tr").length), 0);
+      } finally {
+        await s.zavrit();
+      }
+    });
+
+    for (const [sirka, vyska] of [[390, 844], [844, 390], [800, 450]])
+      test(`at ${sirka}x${vyska} the panel is one button away, and the game loses nothing`, { timeout: kLimit }, async () => {
+        const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`, { width: sirka, height: vyska });
+        try {
+          await dockat(s, ["(ENTER)"]);
+          await s.psat("\r");
+          await dockat(s, kZadani);
+          await s.psat("12");
+          await dockat(s, ["(0 - 2 miliardy): 12"]);
+          const stav = () =>
+            s.vyhodnotit(() => {
+              const panel = document.querySelector("[data-statistika]").getBoundingClientRect();
+              const tlacitko = document.getElementById("ukazat-statistiku");
+              const t = window.terminal;
+              const b = t.buffer.active;
+              const radky = [];
+              for (let y = 0; y < b.length; y++) radky.push(b.getLine(y).translateToString(true));
+              return {
+                videt: panel.width > 0 && panel.height > 0,
+                rozbaleno: tlacitko.getAttribute("aria-expanded"),
+                ovlada: tlacitko.getAttribute("aria-controls"),
+                tlacitkoVidet: tlacitko.getBoundingClientRect().width > 0,
+                velikost: `${t.cols}x${t.rows}`,
+                obsah: radky.join("\n"),
+                fokus: document.activeElement === t.textarea,
+              };
+            });
+          const pred = await stav();
+          assert.ok(!pred.videt && pred.tlacitkoVidet, "the panel closed, its button in view");
+          assert.equal(pred.ovlada, "statistika");
+          assert.equal(pred.rozbaleno, "false");
+          await s.vyhodnotit(() => document.getElementById("ukazat-statistiku").click());
+          const otevreno = await stav();
+          assert.ok(otevreno.videt, "open");
+          assert.equal(otevreno.rozbaleno, "true");
+          assert.equal(otevreno.velikost, pred.velikost, "the terminal keeps its size");
+          await s.vyhodnotit(() => document.getElementById("ukazat-statistiku").click());
+          const zavreno = await stav();
+          assert.ok(!zavreno.videt, "closed again");
+          assert.equal(zavreno.rozbaleno, "false");
+          assert.ok(zavreno.fokus, "the keys go back to the game");
+          assert.equal(zavreno.obsah, pred.obsah, "the terminal lost nothing");
+          await s.psat("3\r");
+          await dockat(s, kBedny(123));
+        } finally {
+          await s.zavrit();
+        }
+      });
 
     for (const [pripad, kroky] of [
       ["two turns and the final statement", dvaTahy],

@@ -52,7 +52,8 @@ const html = (text) =>
 // The site at http://127.0.0.1:PORT/ and, as another origin, at
 // http://localhost:PORT/. "?sekunda=S" on the page fixes its clock to S;
 // /ramec.html?src=URL is a game host's page with the page in its frame
-// (sandbox=... sets the frame's sandbox), a link before it and one after.
+// (sandbox=... sets the frame's sandbox, none where empty; width and
+// height its size), a link before it and one after.
 export function server() {
   const http = createServer((pozadavek, odpoved) => {
     const adresa = new URL(pozadavek.url, "http://x");
@@ -71,7 +72,8 @@ export function server() {
       odpoved.end(
         `<!doctype html><html lang="en"><title>host</title><body style="margin:0">` +
           `<a href="#pred" id="pred">before the game</a><br>` +
-          `<iframe title="game" sandbox="${html(sandbox)}" width="${html(width)}" height="${html(height)}" ` +
+          `<iframe title="game" ${sandbox ? `sandbox="${html(sandbox)}"` : ""} style="border:0" ` +
+          `width="${html(width)}" height="${html(height)}" ` +
           `src="${html(adresa.searchParams.get("src"))}"></iframe><br>` +
           `<a href="#po" id="po">after the game</a>`,
       );
@@ -150,6 +152,8 @@ function stranaDriveru(ridic, page, zavrit) {
   };
   return s;
 }
+
+const kNejuzsiWebKit = 447;
 
 const kWebDriverKlavesy = { Enter: "\uE007", Backspace: "\uE003", Control: "\uE009" };
 
@@ -233,7 +237,23 @@ async function webkit() {
       await stranka.zavrit();
       return stranka.verzeProhlizece;
     },
+    // MiniBrowser's window is 447 px wide inside at the least: a page
+    // narrower than that is shown in a frame of its size, on a host's page
+    // of the same origin, and driven inside the frame.
     async novaStranka({ width, height }) {
+      if (width < kNejuzsiWebKit) {
+        const okno = await this.novaStranka({ width: kNejuzsiWebKit, height: height + 60 });
+        return {
+          ...okno,
+          async jit(url) {
+            const { origin } = new URL(url);
+            const ramec = `${origin}/ramec.html?sandbox=&width=${width}&height=${height}&src=${encodeURIComponent(url)}`;
+            await okno.jit(ramec);
+            await okno.cekat(() => document.querySelector("iframe")?.contentDocument?.readyState === "complete");
+            await okno.doRamu();
+          },
+        };
+      }
       const relace = await prikaz("POST", "/session", {
         capabilities: {
           alwaysMatch: {
@@ -247,12 +267,18 @@ async function webkit() {
       const s = `/session/${relace.sessionId}`;
       const vyhodnotit = (funkce, arg) =>
         prikaz("POST", `${s}/execute/sync`, { script: `return (${funkce})(arguments[0])`, args: [arg ?? null] });
-      // The window's outer size, so that its inner size is as asked.
-      await prikaz("POST", `${s}/window/rect`, { width, height });
-      const [w, h] = await vyhodnotit(() => [innerWidth, innerHeight]);
-      await prikaz("POST", `${s}/window/rect`, { width: 2 * width - w, height: 2 * height - h });
-      // The window takes its size when the display gets to it.
-      await dockatVyhodnoceni(vyhodnotit, ([w, h]) => innerWidth === w && innerHeight === h, [width, height], 30000);
+      try {
+        // The window's outer size, so that its inner size is as asked.
+        await prikaz("POST", `${s}/window/rect`, { width, height });
+        const [w, h] = await vyhodnotit(() => [innerWidth, innerHeight]);
+        await prikaz("POST", `${s}/window/rect`, { width: 2 * width - w, height: 2 * height - h });
+        // The window takes its size when the display gets to it.
+        await dockatVyhodnoceni(vyhodnotit, ([w, h]) => innerWidth === w && innerHeight === h, [width, height], 30000);
+      } catch (chyba) {
+        const [w, h] = await vyhodnotit(() => [innerWidth, innerHeight]);
+        await prikaz("DELETE", s);
+        throw new Error(`WebKitGTK: a window of ${width}x${height} inside stays ${w}x${h}: ${chyba.message}`);
+      }
       const stisk = (hodnota) => [
         { type: "keyDown", value: hodnota },
         { type: "keyUp", value: hodnota },
@@ -278,6 +304,7 @@ async function webkit() {
           writeFileSync(cesta, Buffer.from(png, "base64"));
         },
         zavrit: () => prikaz("DELETE", s),
+        doRamu: () => prikaz("POST", `${s}/frame`, { id: 0 }),
       };
     },
     async zavrit() {

@@ -70,6 +70,17 @@ export async function linux(kroky, sekunda, sloupcu, radku) {
   return kroku;
 }
 
+// The Linux game through a pipe for the keys `klavesy` (Enter as \r), its
+// clock at `sekunda`: all it wrote, as text.
+export function linuxPresRouru(klavesy, sekunda) {
+  const beh = spawnSync(join(koren, "build/truhlovypraskovac"), {
+    input: klavesy.replaceAll("\r", "\n"),
+    env: { ...process.env, LD_PRELOAD: join(koren, "build/libpevna_sekunda.so"), PEVNA_SEKUNDA: String(sekunda) },
+  });
+  if (beh.status !== 0) throw new Error(`the Linux game: ${beh.stderr}`);
+  return beh.stdout.toString();
+}
+
 // Waits until the page's screen shows every one of `texty`, or, for none,
 // until the game has ended.
 export function dockat(s, texty, limit = 60000) {
