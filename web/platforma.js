@@ -62,8 +62,9 @@ kanal.port1.onmessage = () => cekajiNaTah.shift()?.();
 // it ends, priChybe(duvod) where it cannot start, priStartu(sance) once it
 // has started, with each tier's odds, and poTahu(prehled) when a turn has
 // been summed up, with the game so far. Returns klavesy(text), for what
-// the player types, and opustit(), which leaves the game for good, its
-// output no longer given to the terminal.
+// the player types, obnovit(), for the page back from the back-forward
+// cache, and opustit(), which leaves the game for good, its output no
+// longer given to the terminal.
 export function spustitHru(vytvoritHru, terminal, udalosti) {
   const { poKonci, priChybe, priStartu = () => {}, poTahu = () => {} } = udalosti;
   let hra = CTE;
@@ -124,6 +125,7 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
   // At a frame: the newest screen, where the game still writes on; else
   // the next piece.
   function snimek() {
+    if (podavani !== SNIMEK) return; // a frame asked for before obnovit()
     podavani = VOLNY;
     if (hra === OPUSTENA) return;
     const obrazovka = hra === PISE && vystup.nahled();
@@ -252,6 +254,16 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
 
   return {
     klavesy: (text) => linka.klavesy(text),
+    // The page back from the back-forward cache: a turn for the page or a
+    // frame asked for when it was put there may never come (Firefox), and
+    // the game would stand still. They are given now.
+    obnovit() {
+      if (hra === PISE) pustit();
+      if (podavani === SNIMEK) {
+        podavani = VOLNY;
+        podat();
+      }
+    },
     opustit() {
       if (hra === SKONCILA) return;
       hra = OPUSTENA;

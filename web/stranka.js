@@ -227,6 +227,12 @@ for (const tlacitko of klavesy.querySelectorAll("button"))
     else if (hra) hra.klavesy(tlacitko.dataset.znak);
   });
 
+// A page put into the back-forward cache in the middle of a turn goes on
+// where it was when it comes back.
+window.addEventListener("pageshow", (udalost) => {
+  if (udalost.persisted) hra?.obnovit();
+});
+
 // The game's exit is an exception thrown through the promise it waited
 // in: no fault of the page.
 window.addEventListener("unhandledrejection", (udalost) => {

@@ -211,6 +211,77 @@ for (const nazev of enginy()) {
       }
     });
 
+    // "Nova hra" in the middle of a long turn, 30 times: the games left
+    // must not stay alive. Each game's module is held weakly; memory is
+    // then asked for until the engine collects what it can.
+    test("thirty games left in the middle of a turn are let go", { timeout: kLimit }, async () => {
+      const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`);
+      try {
+        await dockat(s, ["(ENTER)"]);
+        await s.vyhodnotit(() => {
+          window.hry = [];
+          const vytvorit = window.TruhlovypraskovacHra;
+          window.TruhlovypraskovacHra = (moznosti) =>
+            vytvorit(moznosti).then((modul) => (window.hry.push(new WeakRef(modul)), modul));
+        });
+        for (let i = 0; i < 30; i++) {
+          await s.vyhodnotit(() => document.getElementById("nova-hra").click());
+          await dockat(s, ["(ENTER)"]);
+          await s.psat("\r");
+          await dockat(s, kZadani);
+          await s.psat("100000000\r");
+          await s.cekat(() => / \d{4,}\. bedna -> /.test(" " + document.querySelector(".xterm-rows").textContent));
+        }
+        await s.vyhodnotit(() => document.getElementById("nova-hra").click());
+        await dockat(s, ["(ENTER)"]);
+        const zivych = await s.vyhodnotit(async () => {
+          const zive = () => window.hry.filter((h) => h.deref()).length;
+          for (let kolo = 0; kolo < 200 && zive() > 2; kolo++) {
+            let smeti = [];
+            for (let i = 0; i < 16; i++) smeti.push(new Uint8Array(16 << 20).fill(1));
+            smeti = null;
+            await new Promise((dal) => setTimeout(dal, 20));
+          }
+          return zive();
+        });
+        assert.ok(zivych <= 2, `${zivych} of 31 games' modules still alive`);
+      } finally {
+        await s.zavrit();
+      }
+    });
+
+    // Away and back in the middle of a long turn: the page comes back from
+    // the back-forward cache where the engine keeps one, or anew; the
+    // turn goes on or a clean game starts, and Ctrl+C ends the game.
+    test("back to the page in the middle of a turn: it goes on, and Ctrl+C ends it", { timeout: kLimit }, async () => {
+      const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`);
+      try {
+        await dockat(s, ["(ENTER)"]);
+        await s.psat("\r");
+        await dockat(s, kZadani);
+        await s.psat("100000000\r");
+        await s.cekat(() => / \d{5,}\. bedna -> /.test(" " + document.querySelector(".xterm-rows").textContent));
+        await s.vyhodnotit((adresa) => setTimeout(() => (location.href = adresa)), `${web.adresa}ramec.html?src=x`);
+        await s.cekat(() => document.title === "host");
+        await s.vyhodnotit(() => setTimeout(() => history.back()));
+        await s.cekat(() => Boolean(window.terminal?.buffer));
+        const nejvyssi = () =>
+          s.vyhodnotit(() => Number((/ (\d+)\. bedna -> /.exec(" " + document.querySelector(".xterm-rows").textContent) ?? [0, 0])[1]));
+        const pred = await nejvyssi();
+        await s.cekat(
+          (pred) =>
+            document.querySelector(".xterm-rows").textContent.includes("(ENTER)") ||
+            Number((/ (\d+)\. bedna -> /.exec(" " + document.querySelector(".xterm-rows").textContent) ?? [0, 0])[1]) > pred,
+          pred,
+          30000,
+        );
+        await s.psat("\x03");
+        await dockat(s, [], 30000);
+      } finally {
+        await s.zavrit();
+      }
+    });
+
     for (const [sirka, vyska] of [[390, 844], [844, 390], [800, 450]])
       test(`at ${sirka}x${vyska} the panel is one button away, and the game loses nothing`, { timeout: kLimit }, async () => {
         const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`, { width: sirka, height: vyska });

@@ -129,9 +129,16 @@ async function psatNa(klavesnice, text) {
 
 // Waits, polling, until `funkce` in the page gives something true; an
 // error after `limit` ms.
+// A page that navigates meanwhile (a test that goes back and forth) is
+// asked again.
 async function dockatVyhodnoceni(vyhodnotit, funkce, arg, limit) {
   const konec = Date.now() + limit;
-  while (!(await vyhodnotit(funkce, arg))) {
+  const zkusit = () =>
+    vyhodnotit(funkce, arg).catch((chyba) => {
+      if (/destroyed|navigat|detached/i.test(chyba.message)) return false;
+      throw chyba;
+    });
+  while (!(await zkusit())) {
     if (Date.now() > konec) throw new Error(`timed out after ${limit / 1000} s waiting for ${funkce}`);
     await pockat(50);
   }
