@@ -3,7 +3,8 @@
 // in, the echo goes out, and the program reads whole lines, or what Ctrl+D
 // ends. Control characters are echoed visibly and never reach the
 // terminal as themselves, so no key or paste can clear, move or colour
-// the screen.
+// the screen. It tells the line typed so far as its echo shows it, for
+// the page to write it again where the screen has lost it.
 
 const enkoder = new TextEncoder();
 
@@ -43,10 +44,12 @@ function videt(kod, znak) {
 
 // `ozvena(text)` shows what the terminal echoes; `preruseni()` is called on
 // Ctrl+C. Returns the discipline: klavesy(text) for what the player types
-// or pastes, cist(kolik) for the program's reads, zavrit() once the
-// program has ended or been left.
+// or pastes, ukazanyRadek(), cist(kolik) for the program's reads, zavrit()
+// once the program has ended or been left.
 export function novaLinka(ozvena, preruseni) {
-  let radek = []; // the line being typed: a byte and its echo's width each
+  // The line being typed: a byte and its echo's width each, and on the
+  // first byte of a character not shown as itself, its echo.
+  let radek = [];
   const hotove = []; // lines ready to read (an empty one ends the input)
   let ctenar = null; // a read that waits: {kolik, splnit}
   let zavrena = false;
@@ -137,7 +140,7 @@ export function novaLinka(ozvena, preruseni) {
       }
       const sirka = [...ukazany].length;
       enkoder.encode(znak).forEach((bajt, i) => {
-        if (radek.length < kNejdelsiRadek) radek.push([bajt, i === 0 ? sirka : 0]);
+        if (radek.length < kNejdelsiRadek) radek.push(i === 0 ? [bajt, sirka, ukazany] : [bajt, 0]);
       });
     }
     return true;
@@ -193,6 +196,12 @@ export function novaLinka(ozvena, preruseni) {
       // A key or a short paste at once; a long one a batch at a time.
       if (!naplanovano && cekajici.length <= kDavka) zpracovat();
       else naplanovat();
+    },
+    // The line typed so far as its echo shows it.
+    ukazanyRadek() {
+      let text = "";
+      for (const [bajt, sirka, ukazany] of radek) if (sirka > 0) text += ukazany ?? String.fromCharCode(bajt);
+      return text;
     },
     // Up to `kolik` bytes of the next line: a Uint8Array, empty at the end
     // of input, or null when Ctrl+C comes first or the line is closed.

@@ -70,7 +70,29 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
   let hra = CTE;
   let podavani = VOLNY;
   const vystup = novyVystup(terminal.rows, terminal.options.scrollback);
-  const zmenaVelikosti = terminal.onResize(({ rows }) => vystup.velikost(rows, terminal.options.scrollback));
+  // A terminal that changes its size cuts off what a narrower screen no
+  // longer holds, as Linux's terminals do: the line being typed may leave
+  // the screen. Once the terminal has all it was given, the page writes it
+  // again on a line of its own where it is not whole before the cursor,
+  // as a line editor would.
+  let prekreslit = false;
+  const zmenaVelikosti = terminal.onResize(({ rows }) => {
+    vystup.velikost(rows, terminal.options.scrollback);
+    prekreslit = true;
+    podat();
+  });
+  function prekreslitRadek() {
+    prekreslit = false;
+    const radek = linka.ukazanyRadek();
+    if (!radek) return;
+    const b = terminal.buffer.active;
+    let y = b.baseY + b.cursorY;
+    let pred = b.getLine(y).translateToString(false, 0, b.cursorX);
+    while (pred.length < radek.length && b.getLine(y)?.isWrapped) pred = b.getLine(--y).translateToString(false) + pred;
+    if (pred.endsWith(radek)) return;
+    vystup.pridat(kodovac.encode("\r\n" + radek));
+    dat();
+  }
   let dal = null; // lets the waiting game go on: from DOHANI, or the page's turn
   let prestavka = performance.now(); // when the page last had its turn
   let stavKonce; // the exit status, until the end is told
@@ -115,6 +137,8 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
     if (kus) {
       if (kus.buffer === zasoba.buffer) zasobaUTerminalu = true;
       napsat(kus);
+    } else if (prekreslit && hra === CTE) {
+      prekreslitRadek();
     } else if (hra === SKONCILA && stavKonce !== undefined) {
       // The end is told once the terminal has shown all the game wrote.
       poKonci(stavKonce);

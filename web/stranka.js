@@ -130,6 +130,10 @@ function novaHra() {
   terminal.write("", () => {
     if (moje !== generace) return;
     terminal.reset();
+    // Backspace at a row's start goes back to the end of the row before,
+    // where the line being typed wrapped: erasing it takes it off the
+    // screen, where a Linux terminal would leave what was typed there.
+    terminal.write("\x1b[?45h");
     stav.hra = "bezi";
     oznameni.textContent = "";
     panel.znovu();

@@ -282,6 +282,70 @@ for (const nazev of enginy()) {
       }
     });
 
+    // The line being typed as the screen shows it before the cursor, a row
+    // the terminal wrapped joined to the row before it.
+    const predKurzorem = (s) =>
+      s.vyhodnotit(() => {
+        const b = window.terminal.buffer.active;
+        let y = b.baseY + b.cursorY;
+        let text = b.getLine(y).translateToString(false, 0, b.cursorX);
+        while (b.getLine(y).isWrapped) text = b.getLine(--y).translateToString(false) + text;
+        return text;
+      });
+
+    // The count typed, the window changed under it, then more typed: what
+    // the screen shows before the cursor is what the game gets, which opens
+    // that many crates. Each case: the size to start at, the keys, the
+    // sizes the window takes, the keys after, the count.
+    for (const [pripad, [sirka, vyska], klavesy, velikosti, potom, pocet] of [
+      ["a window narrowed and widened while 12 is typed", [1000, 700], "12", [[380, 700], [1000, 700]], "3", 123],
+      ["a phone turned upright while 50000 is typed", [844, 390], "50000", [[390, 844]], "", 50000],
+      ["200 digits typed and erased", [390, 844], "9".repeat(200), [], "\x7f".repeat(200) + "7", 7],
+      ["a count wrapped at 51 columns, erased across the wrap", [390, 844], "123456", [], "\x7f".repeat(5), 1],
+    ])
+      test(`${pripad}: the screen shows what the game gets`, { timeout: kLimit }, async () => {
+        const s = await prohlizec.novaStranka({ width: sirka, height: vyska }, { ramec: velikosti.length > 0 });
+        try {
+          await s.jit(`${web.adresa}?sekunda=${kSekunda}`);
+          await s.cekat(() => Boolean(window.terminal?.buffer));
+          await dockat(s, ["(ENTER)"]);
+          await s.psat("\r");
+          await dockat(s, kZadani);
+          await s.psat(klavesy);
+          await s.cekat((n) => window.terminal.buffer.active.cursorX !== n, -1);
+          for (const [w, h] of velikosti) {
+            await s.velikost(w, h);
+            await s.cekat(([w]) => innerWidth === w, [w]);
+          }
+          await s.psat(potom);
+          const typovano = String(pocet);
+          await s.cekat(
+            (typovano) => {
+              const b = window.terminal.buffer.active;
+              let y = b.baseY + b.cursorY;
+              let text = b.getLine(y).translateToString(false, 0, b.cursorX);
+              while (b.getLine(y).isWrapped) text = b.getLine(--y).translateToString(false) + text;
+              return text.endsWith(typovano);
+            },
+            typovano,
+            10000,
+          ).catch(async () => assert.fail(`before the cursor: ${JSON.stringify(await predKurzorem(s))}`));
+          const text = await predKurzorem(s);
+          assert.ok(!new RegExp(`[0-9]${typovano}$`).test(text), `only ${typovano} before the cursor: ${JSON.stringify(text)}`);
+          const zbytek = await s.vyhodnotit(() => {
+            const b = window.terminal.buffer.active;
+            const radky = [];
+            for (let y = b.baseY + b.cursorY + 1; y < b.length; y++) radky.push(b.getLine(y).translateToString(true));
+            return radky.join("");
+          });
+          assert.equal(zbytek.trim(), "", "nothing typed left after the cursor");
+          await s.psat("\r");
+          await dockat(s, kBedny(pocet));
+        } finally {
+          await s.zavrit();
+        }
+      });
+
     for (const [sirka, vyska] of [[390, 844], [844, 390], [800, 450]])
       test(`at ${sirka}x${vyska} the panel is one button away, and the game loses nothing`, { timeout: kLimit }, async () => {
         const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`, { width: sirka, height: vyska });

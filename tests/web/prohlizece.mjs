@@ -150,6 +150,12 @@ async function dockatVyhodnoceni(vyhodnotit, funkce, arg, limit) {
 function stranaDriveru(ridic, page, zavrit) {
   const s = {
     page,
+    velikost: (sirka, vyska) =>
+      sLimitem(
+        page.setViewportSize ? page.setViewportSize({ width: sirka, height: vyska }) : page.setViewport({ width: sirka, height: vyska }),
+        ridic,
+        `viewport ${sirka}x${vyska}`,
+      ),
     jit: (url) => sLimitem(page.goto(url), ridic, `goto ${url}`),
     vyhodnotit: (funkce, arg) => sLimitem(page.evaluate(funkce, arg), ridic, `evaluate ${String(funkce).slice(0, 80)}`),
     cekat: (funkce, arg, limit = 60000) => dockatVyhodnoceni(s.vyhodnotit, funkce, arg, limit),
@@ -245,11 +251,23 @@ async function webkit() {
       return stranka.verzeProhlizece;
     },
     // MiniBrowser's window is 447 px wide inside at the least: a page
-    // narrower than that is shown in a frame of its size, on a host's page
-    // of the same origin, and driven inside the frame.
-    async novaStranka({ width, height }) {
-      if (width < kNejuzsiWebKit) {
-        const okno = await this.novaStranka({ width: kNejuzsiWebKit, height: height + 60 });
+    // narrower than that, or one a test will make so ({ramec: true}), is
+    // shown in a frame of its size on a host's page of the same origin, in
+    // a window large enough for the sizes it may take, and driven inside
+    // the frame.
+    async novaStranka({ width, height }, { ramec = false } = {}) {
+      if (width < kNejuzsiWebKit || ramec) {
+        const okno = await this.novaStranka({ width: 1100, height: 960 });
+        const velikost = async (sirka, vyska) => {
+          await okno.zRamu();
+          await okno.vyhodnotit(([sirka, vyska]) => {
+            const ramec = document.querySelector("iframe");
+            ramec.width = sirka;
+            ramec.height = vyska;
+          }, [sirka, vyska]);
+          await okno.doRamu();
+          await okno.cekat(([w, h]) => innerWidth === w && innerHeight === h, [sirka, vyska], 30000);
+        };
         return {
           ...okno,
           async jit(url) {
@@ -259,6 +277,7 @@ async function webkit() {
             await okno.cekat(() => document.querySelector("iframe")?.contentDocument?.readyState === "complete");
             await okno.doRamu();
           },
+          velikost,
         };
       }
       const relace = await prikaz("POST", "/session", {
@@ -312,6 +331,13 @@ async function webkit() {
         },
         zavrit: () => prikaz("DELETE", s),
         doRamu: () => prikaz("POST", `${s}/frame`, { id: 0 }),
+        zRamu: () => prikaz("POST", `${s}/frame/parent`, {}),
+        async velikost(sirka, vyska) {
+          await prikaz("POST", `${s}/window/rect`, { width: sirka, height: vyska });
+          const [w, h] = await vyhodnotit(() => [innerWidth, innerHeight]);
+          await prikaz("POST", `${s}/window/rect`, { width: 2 * sirka - w, height: 2 * vyska - h });
+          await dockatVyhodnoceni(vyhodnotit, ([w, h]) => innerWidth === w && innerHeight === h, [sirka, vyska], 30000);
+        },
       };
     },
     async zavrit() {
@@ -322,8 +348,10 @@ async function webkit() {
 }
 
 // The engines by name: chromium, firefox, webkit. Each has nazev,
-// verze(), novaStranka(viewport, playwright's context options: Chromium
-// alone) and zavrit().
+// verze(), novaStranka(viewport, options: Playwright's context options in
+// Chromium, {ramec} in WebKitGTK) and zavrit(). A page has jit(url),
+// vyhodnotit(function, argument), cekat(function, argument, limit),
+// psat(keys), velikost(width, height), snimek(path) and zavrit().
 export async function spustit(nazev) {
   if (nazev === "webkit") return webkit();
   if (nazev === "firefox") {
