@@ -60,13 +60,14 @@ kanal.port1.onmessage = () => cekajiNaTah.shift()?.();
 
 // Starts a game on `terminal`. Of `udalosti`, poKonci(stav) is called when
 // it ends, priChybe(duvod) where it cannot start, priStartu(sance) once it
-// has started, with each tier's odds, and poTahu(prehled) when a turn has
-// been summed up, with the game so far. Returns klavesy(text), for what
+// has started, with each tier's odds, poTahu(prehled) when a turn has
+// been summed up, with the game so far, and priCekani() when the game
+// waits for input and the terminal shows all it wrote. Returns klavesy(text), for what
 // the player types, obnovit(), for the page back from the back-forward
 // cache, and opustit(), which leaves the game for good, its output no
 // longer given to the terminal.
 export function spustitHru(vytvoritHru, terminal, udalosti) {
-  const { poKonci, priChybe, priStartu = () => {}, poTahu = () => {} } = udalosti;
+  const { poKonci, priChybe, priStartu = () => {}, poTahu = () => {}, priCekani = () => {} } = udalosti;
   let hra = CTE;
   let podavani = VOLNY;
   const vystup = novyVystup(terminal.rows, terminal.options.scrollback);
@@ -98,6 +99,7 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
   let stavKonce; // the exit status, until the end is told
   let modul = null; // the game's module, once it is there
   let bedenOznameno = 0; // the crates of the game when a turn was last told
+  let cekaniOznameno = true; // priCekani() has been called for this read
   const cist = (funkce) => JSON.parse(modul.ccall(funkce, "string", [], []));
 
   // The waiting game goes on.
@@ -139,6 +141,9 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
       napsat(kus);
     } else if (prekreslit && hra === CTE) {
       prekreslitRadek();
+    } else if (!cekaniOznameno && hra === CTE) {
+      cekaniOznameno = true;
+      priCekani();
     } else if (hra === SKONCILA && stavKonce !== undefined) {
       // The end is told once the terminal has shown all the game wrote.
       poKonci(stavKonce);
@@ -227,6 +232,7 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
     if (hra === OPUSTENA) return null;
     const preruseno = hra === PRERUSENA;
     hra = CTE;
+    cekaniOznameno = false;
     podat();
     if (preruseno) return null;
     const data = await linka.cist(kolik);

@@ -7,9 +7,31 @@ import { Terminal } from "@xterm/xterm";
 import { novyPanel } from "./panel.js";
 import { spustitHru } from "./platforma.js";
 
-// A phone's narrow screen gets fewer columns rather than a smaller font.
+// A phone's narrow screen gets fewer columns rather than a smaller font:
+// 12 px at the least where the browser's default font is 16 px, more
+// where the player has made it larger, and never below the browser's own
+// least font, which would draw letters larger than their cells.
 const kNejmensiPismo = 12;
 const kNejviceSloupcu = 80;
+
+// Text asked for at 1 px is drawn at the browser's least font where it
+// has one: that size, found by measuring it against text of 100 px.
+function nejmensiPismoProhlizece() {
+  const sirka = (px) => {
+    const zkouska = document.createElement("span");
+    zkouska.style.cssText = `position:absolute;visibility:hidden;white-space:pre;font-family:monospace;font-size:${px}px`;
+    zkouska.textContent = "0".repeat(50);
+    document.body.append(zkouska);
+    const w = zkouska.getBoundingClientRect().width;
+    zkouska.remove();
+    return w;
+  };
+  return Math.ceil((100 * sirka(1)) / sirka(100));
+}
+function nejmensiPismo() {
+  const vychozi = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+  return Math.max(Math.round((kNejmensiPismo * vychozi) / 16), nejmensiPismoProhlizece());
+}
 // Where 80 columns fit, the game's screens fit whole too.
 const kRadkuNaSirce = 24;
 
@@ -24,6 +46,11 @@ function chyba(text) {
   oznameni.textContent = "";
   document.getElementById("zprava").textContent = text;
 }
+
+// What a screen reader hears of the terminal itself, in Czech as the game.
+Terminal.strings.promptLabel = "Vstup hry";
+Terminal.strings.tooMuchOutput =
+  "Vystupu je prilis mnoho na precteni, radky najdete v seznamu radku obrazovky.";
 
 const terminal = new Terminal({
   cols: kNejviceSloupcu,
@@ -59,11 +86,12 @@ window.terminal = terminal;
 terminal.open(misto);
 
 // The terminal's size for its room: 80 columns and at least 24 rows in a
-// font as large as fits; where that font would be smaller than
-// kNejmensiPismo, that font and as many columns and rows as fit.
+// font as large as fits; where that font would be smaller than the least
+// (nejmensiPismo), that font and as many columns and rows as fit.
 function prizpusobit() {
   const { width, height } = misto.getBoundingClientRect();
   if (width === 0 || height === 0) return;
+  const nejmensi = nejmensiPismo();
   const bunka = () => {
     const obrazovka = terminal.element.querySelector(".xterm-screen");
     const { width: w, height: h } = obrazovka.getBoundingClientRect();
@@ -76,13 +104,13 @@ function prizpusobit() {
       Math.min(width / (kNejviceSloupcu * sirka), height / (kRadkuNaSirce * vyska)),
   );
   for (;; pismo--) {
-    pismo = Math.max(pismo, kNejmensiPismo);
+    pismo = Math.max(pismo, nejmensi);
     if (pismo !== terminal.options.fontSize) terminal.options.fontSize = pismo;
     const [s, v] = bunka();
     const sloupcu = Math.min(kNejviceSloupcu, Math.floor(width / s));
     const radku = Math.max(1, Math.floor(height / v));
     const vejde = sloupcu === kNejviceSloupcu && radku >= kRadkuNaSirce;
-    if (vejde || pismo === kNejmensiPismo) {
+    if (vejde || pismo === nejmensi) {
       if (sloupcu !== terminal.cols || radku !== terminal.rows)
         terminal.resize(sloupcu, radku);
       return;
@@ -106,6 +134,19 @@ new ResizeObserver(() => {
 // screen reader reads the newest of it; the rest goes.
 const kNejviceOznameni = 2000;
 const zivaOblast = terminal.element.querySelector(".live-region");
+terminal.element.querySelector(".xterm-accessibility-tree")?.setAttribute("aria-label", "Radky obrazovky hry");
+
+// Where the output was too long for the terminal to read out (a turn's
+// crates), the line the game then waits on, its pause, is read out once it
+// waits, by the page's own region.
+const hlaseni = document.getElementById("hlaseni");
+function oznamitCekani() {
+  if (!zivaOblast?.textContent.includes(Terminal.strings.tooMuchOutput)) return;
+  const b = terminal.buffer.active;
+  const radek = b.getLine(b.baseY + b.cursorY)?.translateToString(true).trim();
+  hlaseni.textContent = "";
+  if (radek) requestAnimationFrame(() => (hlaseni.textContent = radek));
+}
 if (zivaOblast)
   new MutationObserver(() => {
     const text = zivaOblast.textContent;
@@ -142,6 +183,7 @@ function novaHra() {
       priChybe: (duvod) => chyba(`Hru se nepodarilo spustit: ${duvod}`),
       priStartu: panel.sance,
       poTahu: panel.tah,
+      priCekani: oznamitCekani,
     });
   });
   terminal.focus();
@@ -155,23 +197,40 @@ terminal.onData((text) => {
   }
 });
 
-// Keys the page takes for itself: Tab moves the focus, as anywhere on a
-// web page (the game needs no tab), and Ctrl+V pastes, as Ctrl+Shift+V
-// and Shift+Insert do, rather than typing ^V.
+// Keys the page takes for itself: Tab and Shift+Tab move the focus, as
+// anywhere on a web page (the game needs no tab), through the page's
+// controls and on out of it, into a game host's page too; with text
+// selected, Ctrl+C and Ctrl+Shift+C copy it, where without Ctrl+C
+// interrupts as at a terminal; and Ctrl+V pastes, as Ctrl+Shift+V and
+// Shift+Insert do, rather than typing ^V.
 let klavesaPrijata = false; // the last key down gave text of its own
 terminal.attachCustomKeyEventHandler((udalost) => {
   if (udalost.type === "keydown")
     klavesaPrijata = udalost.key !== "Unidentified" && udalost.keyCode !== 229;
   else if (udalost.type === "keyup") klavesaPrijata = false;
-  if (udalost.key === "Tab") {
-    if (udalost.type === "keydown") presunoutFokus(udalost.shiftKey ? -1 : 1);
+  if (udalost.key === "Tab") return false; // the browser moves the focus
+  const ctrl = udalost.ctrlKey && !udalost.altKey && !udalost.metaKey;
+  const klavesa = udalost.key.toLowerCase();
+  if (ctrl && klavesa === "c" && terminal.hasSelection()) {
+    if (udalost.type === "keydown") kopirovat(terminal.getSelection());
     udalost.preventDefault();
     return false;
   }
-  const ctrlV =
-    udalost.ctrlKey && !udalost.altKey && !udalost.metaKey && udalost.key.toLowerCase() === "v";
-  return !ctrlV;
+  return !(ctrl && klavesa === "v");
 });
+
+// The selection to the clipboard: by the copy command, which xterm.js
+// answers with the selection, or where that is not allowed, by the
+// clipboard's own call.
+function kopirovat(text) {
+  let zkopirovano = false;
+  try {
+    zkopirovano = document.execCommand("copy");
+  } catch {
+    zkopirovano = false;
+  }
+  if (!zkopirovano) navigator.clipboard?.writeText(text).catch(() => {});
+}
 
 // xterm.js takes a paste as typed text but lets the browser put it into
 // its hidden text field as well, where a long one was laid out at every
@@ -185,16 +244,6 @@ terminal.textarea.addEventListener("input", (udalost) => {
     terminal.input(udalost.data);
   klavesaPrijata = false;
 });
-
-// The next or the previous of the page's controls, the terminal among
-// them, round the page.
-function presunoutFokus(smer) {
-  const ovladace = [...document.querySelectorAll("button, textarea")].filter(
-    (prvek) => prvek === terminal.textarea || prvek.getClientRects().length > 0,
-  );
-  const tady = ovladace.indexOf(terminal.textarea);
-  ovladace[(tady + smer + ovladace.length) % ovladace.length].focus();
-}
 
 // Where the window is narrow, the panel opens over the terminal by its
 // button, and closes by it or by Escape; the terminal keeps its size and

@@ -410,3 +410,22 @@ for (const nazev of enginy()) {
       });
   });
 }
+
+// A browser's least font of 24 px: the terminal's font is no smaller, so
+// that its letters fit their cells, and fewer columns fit. Firefox alone
+// lets a test set it.
+if (enginy().includes("firefox"))
+  test("Firefox with a least font of 24 px: the terminal's font respects it", { timeout: kLimit }, async () => {
+    const web = await server();
+    const prohlizec = await spustit("firefox", { predvolby: { "font.minimum-size.x-western": 24 } });
+    try {
+      const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`);
+      await dockat(s, ["(ENTER)"]);
+      const [pismo, sloupcu] = await s.vyhodnotit(() => [window.terminal.options.fontSize, window.terminal.cols]);
+      assert.ok(pismo >= 24 && sloupcu < 80, `font ${pismo} px, ${sloupcu} columns`);
+      await s.zavrit();
+    } finally {
+      await prohlizec.zavrit();
+      await web.zavrit();
+    }
+  });

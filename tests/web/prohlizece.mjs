@@ -347,12 +347,13 @@ async function webkit() {
   };
 }
 
-// The engines by name: chromium, firefox, webkit. Each has nazev,
+// The engines by name: chromium, firefox, webkit (Firefox with the
+// preferences `predvolby` where given). Each has nazev,
 // verze(), novaStranka(viewport, options: Playwright's context options in
 // Chromium, {ramec} in WebKitGTK) and zavrit(). A page has jit(url),
 // vyhodnotit(function, argument), cekat(function, argument, limit),
 // psat(keys), velikost(width, height), snimek(path) and zavrit().
-export async function spustit(nazev) {
+export async function spustit(nazev, { predvolby = {} } = {}) {
   if (nazev === "webkit") return webkit();
   if (nazev === "firefox") {
     const prohlizec = await sLimitem(
@@ -361,6 +362,7 @@ export async function spustit(nazev) {
         executablePath: "/usr/bin/firefox-esr",
         headless: true,
         protocolTimeout: kLimitPrikazu,
+        extraPrefsFirefox: predvolby,
       }),
       "puppeteer-core",
       "launch Firefox ESR",

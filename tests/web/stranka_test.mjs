@@ -264,21 +264,159 @@ async function kVyzve(s) {
 }
 const sa = { moznosti: { permissions: ["clipboard-read", "clipboard-write"] } };
 
-naStrance("Tab and Shift+Tab move the focus and type nothing; a click brings it back", async (s, page) => {
+naStrance("Tab and Shift+Tab leave the terminal and type nothing; a click brings it back", async (s, page) => {
   await kVyzve(s);
   const vyzva = await radekVyzvy(page);
-  for (const klavesa of ["Tab", "Shift+Tab"]) {
-    await page.evaluate(() => window.terminal.focus());
-    await page.keyboard.press(klavesa);
-    assert.equal(await page.evaluate(() => document.activeElement?.tagName), "BUTTON", klavesa);
-    assert.equal(await radekVyzvy(page), vyzva, `${klavesa} typed nothing`);
-  }
+  await page.evaluate(() => window.terminal.focus());
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await page.evaluate(() => document.activeElement?.id), "nova-hra", "Shift+Tab: the button before");
+  await page.evaluate(() => window.terminal.focus());
+  await page.keyboard.press("Tab");
+  assert.ok(
+    await page.evaluate(() => document.activeElement !== window.terminal.textarea && document.activeElement?.id !== "nova-hra"),
+    "Tab: on, out of the page's last control, not round to the first",
+  );
+  assert.equal(await radekVyzvy(page), vyzva, "Tab typed nothing");
   // Focus elsewhere is shown, and a click on the margin brings it back.
   await s.cekat(() => Number(getComputedStyle(document.getElementById("terminal")).opacity) < 1, null, 5000);
   const napoveda = await page.evaluate(() => getComputedStyle(document.getElementById("hra"), "::after").content);
   assert.match(napoveda, /Klepnete/);
   await page.mouse.click(2, 300);
   assert.ok(await page.evaluate(() => document.activeElement === window.terminal.textarea));
+});
+
+// In a game host's page, Tab from the game goes on to what follows the
+// frame, and Shift+Tab back to what precedes it.
+test("in a game host's frame, Tab and Shift+Tab go on out of the game", { timeout: kLimit }, async () => {
+  const s = await prohlizec.novaStranka({ width: 1000, height: 700 });
+  const { page } = s;
+  try {
+    await page.goto(`${web.jinyPuvod}ramec.html?src=${encodeURIComponent(adresa)}`);
+    const okno = page.frames()[1];
+    await okno.waitForFunction(() => document.querySelector(".xterm-rows")?.textContent.includes("TRUHLOVYPRASKOVAC"));
+    for (const [klavesa, cil] of [["Tab", "po"], ["Shift+Tab", "pred"]]) {
+      await page.mouse.click(400, 300);
+      let kde = "";
+      for (let i = 0; i < 12 && kde !== cil; i++) {
+        await page.keyboard.press(klavesa);
+        kde = await page.evaluate(() => document.activeElement?.id ?? "");
+      }
+      assert.equal(kde, cil, `${klavesa} from the game reaches the host's link`);
+    }
+  } finally {
+    await s.zavrit();
+  }
+});
+
+naStrance(
+  "with text selected, Ctrl+C and Ctrl+Shift+C copy it and the game goes on",
+  async (s, page) => {
+    await kVyzve(s);
+    for (const klavesa of ["Control+c", "Control+Shift+c"]) {
+      await page.evaluate(() => navigator.clipboard.writeText(""));
+      const vybrano = await page.evaluate(() => {
+        const b = window.terminal.buffer.active;
+        for (let y = 0; y < b.length; y++)
+          if (b.getLine(y).translateToString(true).startsWith("Kolik beden")) window.terminal.select(0, y, 11);
+        return window.terminal.getSelection();
+      });
+      assert.equal(vybrano, "Kolik beden");
+      await page.keyboard.press(klavesa);
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "Kolik beden", `${klavesa} copied`);
+      assert.equal(await page.evaluate(() => document.querySelector("main").dataset.hra), "bezi", `${klavesa}: the game goes on`);
+      assert.ok(!(await page.evaluate(() => document.querySelector(".xterm-rows").textContent.includes("^C"))));
+    }
+    await page.evaluate(() => window.terminal.clearSelection());
+    await page.keyboard.press("Control+c");
+    await dockat(s, []);
+  },
+  sa,
+);
+
+naStrance("a screen reader hears Czech, and the pause after a long turn", async (s, page) => {
+  const anglicky = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll("[aria-label], .live-region, [aria-live]")]
+        .map((e) => `${e.getAttribute("aria-label") ?? ""} ${e.textContent}`)
+        .join(" "),
+    );
+  await kVyzve(s);
+  assert.equal(await page.evaluate(() => window.terminal.textarea.getAttribute("aria-label")), "Vstup hry");
+  assert.ok(await page.evaluate(() => document.querySelector(".xterm-accessibility-tree").getAttribute("aria-label")), "the rows' name");
+  await s.psat("100\r");
+  await dockat(s, kBedny(100));
+  await s.cekat(() => document.getElementById("hlaseni").textContent === "Stisknete cokoliv pro pokracovani", null, 10000);
+  assert.ok(await page.evaluate(() => document.querySelector(".live-region").textContent.includes("Vystupu je prilis mnoho")));
+  await s.psat("\r");
+  await dockat(s, kSouhrn);
+  await s.cekat(() => document.querySelector(".live-region").textContent.includes("To znamena, ze jste dohromady"), null, 10000);
+  assert.doesNotMatch(await anglicky(), /Terminal input|Too much output|navigate to rows/);
+});
+
+naStrance("in forced colours, the text is the terminal's alone and its cursor is seen", async (s, page) => {
+  await page.emulateMedia({ forcedColors: "active" });
+  await kVyzve(s);
+  const barvy = await page.evaluate(() => {
+    const strom = getComputedStyle(document.querySelector(".xterm-accessibility-tree > div"));
+    const kurzor = document.querySelector(".xterm-rows .xterm-cursor");
+    const pozadi = getComputedStyle(document.querySelector(".xterm-screen").parentElement).backgroundColor;
+    return { strom: strom.color, kurzor: kurzor && getComputedStyle(kurzor).backgroundColor, pozadi };
+  });
+  assert.equal(barvy.strom, "rgba(0, 0, 0, 0)", "the rows for screen readers unseen");
+  assert.ok(barvy.kurzor && barvy.kurzor !== "rgba(0, 0, 0, 0)" && barvy.kurzor !== barvy.pozadi, `the cursor seen (${JSON.stringify(barvy)})`);
+});
+
+// At every width from 320 px (400% zoom of 1280): nothing wider than the
+// window, the buttons in view; at a game's end its message takes no rows.
+for (const [sirka, vyska] of [[320, 200], [320, 568], [360, 640], [390, 844], [480, 320], [640, 480], [800, 450], [1000, 700], [1280, 800]])
+  naStrance(
+    `at ${sirka}x${vyska} nothing is wider than the window, and the end takes no rows`,
+    async (s, page) => {
+      const rozlozeni = () =>
+        page.evaluate(() => {
+          const tlacitko = document.getElementById("nova-hra").getBoundingClientRect();
+          return {
+            siroke: document.documentElement.scrollWidth > innerWidth,
+            videt: tlacitko.left >= 0 && tlacitko.right <= innerWidth && tlacitko.top >= 0 && tlacitko.bottom <= innerHeight,
+            radku: window.terminal.rows,
+          };
+        });
+      for (const [texty, klavesy] of [[["(ENTER)"], "\r"], [kZadani, "0\r"], [kKonec, ""]]) {
+        await dockat(s, texty);
+        await s.psat(klavesy);
+      }
+      const pred = await rozlozeni();
+      assert.ok(!pred.siroke && pred.videt, JSON.stringify(pred));
+      await s.psat("\r");
+      await dockat(s, []);
+      const po = await rozlozeni();
+      assert.ok(!po.siroke && po.videt, JSON.stringify(po));
+      assert.equal(po.radku, pred.radku, "the end's message takes no rows");
+      assert.ok(await page.isVisible("#stav"), "the end's message is seen");
+    },
+    { viewport: { width: sirka, height: vyska } },
+  );
+
+// The browser's default font made larger: the terminal's least font
+// grows with it, and fewer columns fit a phone.
+test("a larger default font enlarges the terminal's least font", { timeout: kLimit }, async () => {
+  const s = await prohlizec.novaStranka({ width: 390, height: 844 });
+  try {
+    const cdp = await s.page.context().newCDPSession(s.page);
+    await cdp.send("Page.enable");
+    await cdp.send("Page.setFontSizes", { fontSizes: { standard: 24, fixed: 24 } });
+    await s.jit(adresa);
+    await s.cekat(() => Boolean(window.terminal?.buffer));
+    const [pismo, sloupcu, koren] = await s.vyhodnotit(() => [
+      window.terminal.options.fontSize,
+      window.terminal.cols,
+      parseFloat(getComputedStyle(document.documentElement).fontSize),
+    ]);
+    assert.equal(koren, 24, "the browser's default font");
+    assert.ok(pismo >= 18 && sloupcu < 51, `font ${pismo} px, ${sloupcu} columns`);
+  } finally {
+    await s.zavrit();
+  }
 });
 
 naStrance(
