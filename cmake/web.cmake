@@ -16,6 +16,7 @@ target_link_options(truhlovypraskovac PRIVATE
 target_sources(truhlovypraskovac PRIVATE src/prehled_stranky.cc)
 
 find_program(NPM npm REQUIRED)
+find_program(NODE node REQUIRED)
 find_program(ESBUILD esbuild REQUIRED)
 
 set(npm ${PROJECT_BINARY_DIR}/npm)
@@ -41,25 +42,22 @@ add_custom_command(
   DEPENDS ${moduly} ${npm}/node_modules/.package-lock.json
   COMMENT "The page's script")
 
-set(soubory index.html zavadec.js stranka.js styl.css xterm.css ikona.svg
-            truhlovypraskovac.js)
+set(soubory index.html stranka.js truhlovypraskovac.js)
 add_custom_command(
-  OUTPUT ${stranka}/index.html ${stranka}/zavadec.js ${stranka}/styl.css
-         ${stranka}/xterm.css
-         ${stranka}/ikona.svg ${stranka}/truhlovypraskovac.js
+  OUTPUT ${stranka}/index.html ${stranka}/truhlovypraskovac.js
          ${PROJECT_BINARY_DIR}/uzel.mjs
-  COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${web}/zavadec.js
-          ${web}/styl.css ${stranka}
-  COMMAND ${CMAKE_COMMAND} -E copy
-          ${npm}/node_modules/@xterm/xterm/css/xterm.css ${stranka}
-  COMMAND ${CMAKE_COMMAND} -E copy
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${stranka}
+  COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/cmake/stranka.mjs ${web}
+          ${npm}/node_modules/@xterm/xterm/css/xterm.css
           ${PROJECT_SOURCE_DIR}/data/truhlovypraskovac.svg
-          ${stranka}/ikona.svg
+          ${stranka}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:truhlovypraskovac>
           ${stranka}
   # The game under Node, for the black-box tests, beside its script.
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tests/web/uzel.mjs ${PROJECT_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/tests/web/uzel.mjs
+          ${PROJECT_BINARY_DIR}
   DEPENDS truhlovypraskovac ${web}/index.html ${web}/zavadec.js ${web}/styl.css
+          ${PROJECT_SOURCE_DIR}/cmake/stranka.mjs
           ${PROJECT_SOURCE_DIR}/tests/web/uzel.mjs
           ${PROJECT_SOURCE_DIR}/data/truhlovypraskovac.svg
           ${npm}/node_modules/.package-lock.json

@@ -346,6 +346,36 @@ for (const nazev of enginy()) {
         }
       });
 
+    // A game host's frame sandboxed to scripts alone, on another origin:
+    // the page's origin is opaque there, and the game still plays.
+    test("in a frame sandboxed to scripts alone, the game plays", { timeout: kLimit }, async () => {
+      const s = await prohlizec.novaStranka({ width: 1000, height: 700 });
+      try {
+        const adresa = `${web.adresa}?sekunda=${kSekunda}`;
+        await s.jit(`${web.jinyPuvod}ramec.html?sandbox=allow-scripts&src=${encodeURIComponent(adresa)}`);
+        await s.cekat(() => document.querySelector("iframe") !== null);
+        // Into the frame: by the driver's own frame call, or Playwright's
+        // and puppeteer-core's frames.
+        const ramec = s.page ? null : (await s.doRamu(), s);
+        const vRamu = (funkce, arg) => (ramec ? ramec.vyhodnotit(funkce, arg) : s.page.frames()[1].evaluate(funkce, arg));
+        const konec = Date.now() + 60000;
+        while (!(await vRamu(() => Boolean(window.terminal?.buffer && document.querySelector(".xterm-rows")?.textContent.includes("(ENTER)"))).catch(() => false))) {
+          assert.ok(Date.now() < konec, "the game in the frame never showed its intro");
+          await new Promise((dal) => setTimeout(dal, 100));
+        }
+        assert.equal(await vRamu(() => getComputedStyle(document.body).backgroundColor), "rgb(0, 0, 0)", "styled");
+        if (ramec) await s.klepnout(".xterm-screen");
+        else await s.page.mouse.click(400, 300);
+        await s.psat("\r3\r");
+        while (!(await vRamu(() => document.querySelector(".xterm-rows").textContent.includes("3. bedna -> ")))) {
+          assert.ok(Date.now() < konec, "no turn in the frame");
+          await new Promise((dal) => setTimeout(dal, 100));
+        }
+      } finally {
+        await s.zavrit();
+      }
+    });
+
     for (const [sirka, vyska] of [[390, 844], [844, 390], [800, 450]])
       test(`at ${sirka}x${vyska} the panel is one button away, and the game loses nothing`, { timeout: kLimit }, async () => {
         const s = await otevrit(prohlizec, `${web.adresa}?sekunda=${kSekunda}`, { width: sirka, height: vyska });

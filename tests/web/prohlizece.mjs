@@ -5,11 +5,13 @@
 // puppeteer-core needs, and not as far as playwright-core does), and
 // WebKitGTK, Safari's engine, through WebKitWebDriver over W3C WebDriver
 // on an Xvfb display. A page's clock can be fixed to a second: the server
-// puts a script before the game's that fixes Date.now.
+// puts a script before the game's that fixes Date.now, and its hash into
+// the page's content policy.
 //
 // Every call to a driver has a time limit: one that does not answer fails
 // the test that made it, with the driver and the call in its message.
 import { spawn } from "node:child_process";
+import { createHash } from "node:crypto";
 import { existsSync, readFileSync, readdirSync, readlinkSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve } from "node:path";
@@ -50,7 +52,8 @@ const html = (text) =>
   String(text).replace(/[&<>"']/g, (znak) => `&#${znak.charCodeAt(0)};`);
 
 // The site at http://127.0.0.1:PORT/ and, as another origin, at
-// http://localhost:PORT/. "?sekunda=S" on the page fixes its clock to S;
+// http://localhost:PORT/. "?sekunda=S" on the page fixes its clock to S,
+// "?bezSkriptu" serves it under a policy that forbids every script;
 // /ramec.html?src=URL is a game host's page with the page in its frame
 // (sandbox=... sets the frame's sandbox, none where empty; width and
 // height its size), a link before it and one after.
@@ -59,11 +62,6 @@ export function server() {
     const adresa = new URL(pozadavek.url, "http://x");
     let cesta = decodeURIComponent(adresa.pathname);
     const sekunda = Number(adresa.searchParams.get("sekunda") ?? NaN);
-    if (cesta === "/hodiny.js" && Number.isInteger(sekunda)) {
-      odpoved.writeHead(200, { "content-type": kTypy[".js"] });
-      odpoved.end(`Date.now = () => ${sekunda * 1000};`);
-      return;
-    }
     if (cesta === "/ramec.html") {
       const sandbox =
         adresa.searchParams.get("sandbox") ?? "allow-scripts allow-same-origin allow-pointer-lock allow-popups allow-forms";
@@ -87,11 +85,18 @@ export function server() {
       return;
     }
     let obsah = readFileSync(soubor);
-    if (Number.isInteger(sekunda) && soubor.endsWith("index.html"))
+    if (Number.isInteger(sekunda) && soubor.endsWith("index.html")) {
+      const hodiny = `Date.now = () => ${sekunda * 1000};`;
+      const otisk = createHash("sha256").update(hodiny).digest("base64");
       obsah = obsah
         .toString()
-        .replace("<title>", `<script src="hodiny.js?sekunda=${sekunda}"></script><title>`);
-    odpoved.writeHead(200, { "content-type": kTypy[extname(soubor)] ?? "application/octet-stream" });
+        .replace("script-src ", `script-src 'sha256-${otisk}' `)
+        .replace("<title>", `<script>${hodiny}</script><title>`);
+    }
+    const hlavicky = { "content-type": kTypy[extname(soubor)] ?? "application/octet-stream" };
+    // A host that forbids the page's scripts.
+    if (adresa.searchParams.has("bezSkriptu")) hlavicky["content-security-policy"] = "script-src 'none'";
+    odpoved.writeHead(200, hlavicky);
     odpoved.end(obsah);
   });
   return new Promise((hotovo) =>
@@ -331,6 +336,25 @@ async function webkit() {
         },
         zavrit: () => prikaz("DELETE", s),
         doRamu: () => prikaz("POST", `${s}/frame`, { id: 0 }),
+        // A click on the element that `selektor` finds, as a mouse's.
+        async klepnout(selektor) {
+          const prvek = await prikaz("POST", `${s}/element`, { using: "css selector", value: selektor });
+          const origin = Object.fromEntries(Object.entries(prvek));
+          await prikaz("POST", `${s}/actions`, {
+            actions: [
+              {
+                type: "pointer",
+                id: "mys",
+                parameters: { pointerType: "mouse" },
+                actions: [
+                  { type: "pointerMove", origin, x: 0, y: 0 },
+                  { type: "pointerDown", button: 0 },
+                  { type: "pointerUp", button: 0 },
+                ],
+              },
+            ],
+          });
+        },
         zRamu: () => prikaz("POST", `${s}/frame/parent`, {}),
         async velikost(sirka, vyska) {
           await prikaz("POST", `${s}/window/rect`, { width: sirka, height: vyska });

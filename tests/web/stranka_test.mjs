@@ -117,10 +117,12 @@ naStrance("a game under a strict policy: nothing refused, nothing from elsewhere
   );
   const skripty = /script-src ([^;]*)/.exec(politika)?.[1] ?? "";
   assert.ok(
-    /default-src 'self'/.test(politika) &&
+    /default-src 'none'/.test(politika) &&
       /object-src 'none'/.test(politika) &&
       /'wasm-unsafe-eval'/.test(skripty) &&
-      !/unsafe-inline|unsafe-eval'/.test(skripty.replace("'wasm-unsafe-eval'", "")),
+      /'strict-dynamic'/.test(skripty) &&
+      /'sha256-[A-Za-z0-9+/=]{44}'/.test(skripty) &&
+      !/unsafe-inline|unsafe-eval'|\*|https?:/.test(skripty.replace("'wasm-unsafe-eval'", "")),
     `a strict content policy (${politika})`,
   );
   await page.screenshot({ path: join(koren, "build/web.png") });
@@ -557,10 +559,11 @@ test("in a game host's frame, a turn plays after one click", { timeout: kLimit }
 
 // Where the page cannot start: a message, no uncaught error, and the page
 // does not say the game runs.
-for (const [nazev, moznosti, pripravit] of [
+for (const [nazev, moznosti, pripravit, navic = ""] of [
   ["the game's script not loaded", {}, (page) => page.route("**/truhlovypraskovac.js", (r) => r.abort())],
   ["no WebAssembly", {}, (page) => page.addInitScript(() => delete window.WebAssembly)],
   ["JavaScript off", { javaScriptEnabled: false }, () => {}],
+  ["a host's policy that forbids every script", {}, () => {}, "&bezSkriptu"],
 ])
   test(`${nazev}: the page says so`, { timeout: kLimit }, async () => {
     const kontext = await prohlizec.prohlizec.newContext({ viewport: { width: 1000, height: 700 }, ...moznosti });
@@ -569,9 +572,12 @@ for (const [nazev, moznosti, pripravit] of [
       const chyby = [];
       page.on("pageerror", (chyba) => chyby.push(chyba.message));
       await pripravit(page);
-      await page.goto(adresa);
+      await page.goto(adresa + navic);
       await page.waitForLoadState("load");
-      const zprava = await page.locator("#zprava:visible, noscript .zprava").first().textContent({ timeout: 10000 });
+      const zprava = await page
+        .locator("#zprava:visible, noscript .zprava, #nespusteno:visible")
+        .first()
+        .textContent({ timeout: 30000 });
       const stav = await page.evaluate(() => document.querySelector("main").dataset.hra).catch(() => "?");
       assert.ok(zprava.trim().length > 0, "a message");
       assert.deepEqual(chyby, [], "no uncaught error");
