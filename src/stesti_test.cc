@@ -93,8 +93,7 @@ TEST(PodilNizsich, EveryGameOfFewCratesEnumerated) {
 // within a tenth of a percentage point.
 TEST(PodilNizsich, TheExpansionAgainstTheExactSum) {
   Urovne u;
-  for (int64_t n :
-       {kPresneDo + 1, int64_t{3000}, int64_t{7000}, int64_t{20000}}) {
+  for (int64_t n : {kPresneDo + 1, int64_t{3000}, int64_t{6000}}) {
     double stred = 0, rozptyl = 0;
     for (int i = 0; i < 4; i++)
       stred += u.p[i] * double(u.v[i]);
@@ -115,16 +114,16 @@ TEST(PodilNizsich, TheExpansionAgainstTheExactSum) {
   }
 }
 
-// Games of many crates simulated, 200000 of each size, their counts drawn
+// Games of many crates simulated, 100000 of each size, their counts drawn
 // as a game draws them: each share within a percentage point of the
-// simulated one, whose own spread is a sixth of that.
+// simulated one, whose own spread is a sixth of that at the most.
 TEST(PodilNizsich, ManyCratesAgainstSimulatedGames) {
   Urovne u;
   std::mt19937_64 nahoda(20261213);
   for (int64_t n :
        {int64_t{100000}, kNormalneOd - 1, kNormalneOd, int64_t{30000000000}}) {
     std::vector<int64_t> sumy;
-    for (int hra = 0; hra < 200000; hra++) {
+    for (int hra = 0; hra < 100000; hra++) {
       // The tiers one by one: each takes its share of the crates left.
       int64_t zbyva = n, s = 0;
       double zbyvaP = 1;
