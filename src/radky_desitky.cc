@@ -53,15 +53,16 @@ size_t DelkaRadku(const Radky& radky) {
          nejdelsi + std::strlen(radky.konecRadku);
 }
 
-// The beginning over a line's first bytes, and the next ten's beginning.
+// The beginning over a line's first bytes, and the next ten's beginning:
+// half by half.
 static inline Predpona Nebo(Predpona a, const Predpona& b) {
-  for (size_t i = 0; i < sizeof a.bajty; i++)
-    a.bajty[i] |= b.bajty[i];
+  a.pulky[0] |= b.pulky[0];
+  a.pulky[1] |= b.pulky[1];
   return a;
 }
 static inline void Pricist(Predpona& a, const Predpona& b) {
-  for (size_t i = 0; i < sizeof a.bajty; i++)
-    a.bajty[i] = static_cast<unsigned char>(a.bajty[i] + b.bajty[i]);
+  a.pulky[0] += b.pulky[0];
+  a.pulky[1] += b.pulky[1];
 }
 
 static inline char* KopirovatRadek(char* kam, const Predpona& predpona,

@@ -34,13 +34,18 @@ constexpr size_t kMistoDelky = kPrihradka - sizeof(uint64_t);
 // Where in its row a crate's ending lies, 0 to 3 compartments, is a byte.
 static_assert(3 * kPrihradka <= UINT8_MAX, "an ending's place must fit a byte");
 
-// A line's beginning as text in its first bytes, and zeros after it. It is
-// counted up by adding bytes with 1 in the byte of the last leading digit:
-// that byte alone grows, as it is below '9'. Its loops over the bytes are
-// what the compiler makes into vector instructions where the processor
-// has them.
+// A line's beginning as text in its low bytes, and zeros after it, in two
+// halves of 16 bytes: a vector register on x86-64 and ARM, two words each
+// in WebAssembly and elsewhere. A loop over its bytes was 6% slower here
+// and twice as slow in WebAssembly, which has no vectors without asking;
+// one over four words, four times as slow here, where GCC kept them on
+// the stack; a 32-byte vector needs AVX2 to be one register, and stack
+// slots aligned as MinGW does not keep them. It is counted up by adding
+// halves with 1 in the byte of the last leading digit: that byte alone
+// grows, on either byte order, as it is below '9'.
+typedef uint64_t Pulka __attribute__((vector_size(16)));
 struct Predpona {
-  unsigned char bajty[32];
+  Pulka pulky[2];
 };
 static_assert(sizeof(Predpona) == 32, "a line's first 32 bytes, at once");
 // The leading digits of a 10-digit number after a colour of this many bytes

@@ -86,11 +86,6 @@ static bool Projit(const char* text, const char* konec, Vystup& vystup) {
     }
     if (znak != 0x1b || p + 1 >= konec || p[1] != '[')
       return Neznamy(vystup);
-    if (static_cast<size_t>(konec - p) >= kDelkaSmazani &&
-        std::memcmp(p, kSmazatTerminal, kDelkaSmazani) == 0) {
-      p += kDelkaSmazani;
-      continue;
-    }
     // A foreground of two digits, most of what the game writes, at once.
     if (konec - p >= 5 && p[4] == 'm' && p[2] >= '0' && p[2] <= '9' &&
         p[3] >= '0' && p[3] <= '9') {
@@ -100,6 +95,11 @@ static bool Projit(const char* text, const char* konec, Vystup& vystup) {
         p += 5;
         continue;
       }
+    }
+    if (static_cast<size_t>(konec - p) >= kDelkaSmazani && p[2] == 'H' &&
+        std::memcmp(p, kSmazatTerminal, kDelkaSmazani) == 0) {
+      p += kDelkaSmazani;
+      continue;
     }
     int parametry[4];
     int pocet = 0;

@@ -51,13 +51,14 @@ const kTypy = {
 const html = (text) =>
   String(text).replace(/[&<>"']/g, (znak) => `&#${znak.charCodeAt(0)};`);
 
-// The site at http://127.0.0.1:PORT/ and, as another origin, at
+// The site (`slozka`, the build's unless given) at http://127.0.0.1:PORT/
+// and, as another origin, at
 // http://localhost:PORT/. "?sekunda=S" on the page fixes its clock to S,
 // "?bezSkriptu" serves it under a policy that forbids every script;
 // /ramec.html?src=URL is a game host's page with the page in its frame
 // (sandbox=... sets the frame's sandbox, none where empty; width and
 // height its size), a link before it and one after.
-export function server() {
+export function server(slozka = stranka) {
   const http = createServer((pozadavek, odpoved) => {
     const adresa = new URL(pozadavek.url, "http://x");
     let cesta = decodeURIComponent(adresa.pathname);
@@ -78,8 +79,8 @@ export function server() {
       return;
     }
     if (cesta.endsWith("/")) cesta += "index.html";
-    const soubor = normalize(join(stranka, cesta));
-    if (!soubor.startsWith(stranka) || !existsSync(soubor)) {
+    const soubor = normalize(join(slozka, cesta));
+    if (!soubor.startsWith(slozka) || !existsSync(soubor)) {
       odpoved.writeHead(404);
       odpoved.end();
       return;
