@@ -10,7 +10,7 @@
 // game's own counters (src/prehled_stranky.cc), read once a turn has been
 // summed up.
 import { novaLinka } from "./linka.js";
-import { novyVystup } from "./vystup.js";
+import { NAHLED, novyVystup } from "./vystup.js";
 
 // xterm.js parses each write whole: a piece of about this many bytes at a
 // time keeps the page alive and costs little more than one large write.
@@ -62,10 +62,10 @@ kanal.port1.onmessage = () => cekajiNaTah.shift()?.();
 // it ends, priChybe(duvod) where it cannot start, priStartu(sance) once it
 // has started, with each tier's odds, poTahu(prehled) when a turn has
 // been summed up, with the game so far, and priCekani() when the game
-// waits for input and the terminal shows all it wrote. Returns klavesy(text), for what
-// the player types, obnovit(), for the page back from the back-forward
-// cache, and opustit(), which leaves the game for good, its output no
-// longer given to the terminal.
+// waits for input and the terminal shows all it wrote. Returns
+// klavesy(text), for what the player types, obnovit(), for the page back
+// from the back-forward cache, and opustit(), which leaves the game for
+// good, its output no longer given to the terminal.
 export function spustitHru(vytvoritHru, terminal, udalosti) {
   const { poKonci, priChybe, priStartu = () => {}, poTahu = () => {}, priCekani = () => {} } = udalosti;
   let hra = CTE;
@@ -115,7 +115,7 @@ export function spustitHru(vytvoritHru, terminal, udalosti) {
   // piece whenever it has parsed the last one.
   function podat() {
     if (podavani !== VOLNY || hra === OPUSTENA) return;
-    if (hra === PISE && vystup.stav === "nahled") {
+    if (hra === PISE && vystup.stav === NAHLED) {
       podavani = SNIMEK;
       requestAnimationFrame(snimek);
       return;

@@ -24,8 +24,8 @@
 // what waits is thrown away, or the terminal changes its rows.
 
 const LF = 0x0a;
-const VSE = "vse";
-const NAHLED = "nahled";
+export const VSE = "vse";
+export const NAHLED = "nahled";
 
 // The pieces one after another, in one Uint8Array.
 export function spojit(casti) {
