@@ -29,9 +29,11 @@ function(etapa nazev stitek)
   endif()
 endfunction()
 
-# A build of the preset's own, with the targets named (all unless named).
+# A build of the preset's own, with the targets named (all unless named),
+# handed to the script joined by commas: a list would come apart.
 function(sestaveni nazev stitek preset)
-  set(prikaz ${CMAKE_COMMAND} -DPRESET=${preset} "-DCILE=${ARGN}" -P
+  string(JOIN "," cile ${ARGN})
+  set(prikaz ${CMAKE_COMMAND} -DPRESET=${preset} -DCILE=${cile} -P
              ${koren}/cmake/sestavit.cmake)
   etapa(${nazev} ${stitek} PRIKAZ ${prikaz} PRIPRAVUJE ${preset})
 endfunction()
