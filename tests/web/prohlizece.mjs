@@ -12,7 +12,7 @@
 // the test that made it, with the driver and the call in its message.
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { existsSync, readFileSync, readdirSync, readlinkSync, writeFileSync } from "node:fs";
+import { closeSync, existsSync, openSync, readFileSync, readdirSync, readlinkSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve } from "node:path";
 import { setTimeout as pockat } from "node:timers/promises";
@@ -222,33 +222,55 @@ function xvfb() {
 
 // WebKitGTK's MiniBrowser through WebKitWebDriver: W3C WebDriver, spoken
 // over HTTP with fetch.
+// The driver and the browsers it starts write what they say into
+// build/web/webkit.log, for a test that fails. GTK's accessibility bridge
+// is off: without a session bus (a fresh machine) it can hold MiniBrowser
+// up for its own time limits.
 async function webkit() {
   const x = await xvfb();
+  const zaznam = openSync(join(web, "webkit.log"), "a");
   const ridic = spawn("WebKitWebDriver", ["--port=0"], {
-    env: { ...process.env, DISPLAY: x.displej },
-    stdio: "ignore",
+    env: { ...process.env, DISPLAY: x.displej, NO_AT_BRIDGE: "1" },
+    stdio: ["ignore", zaznam, zaznam],
   });
-  const zaklad = `http://127.0.0.1:${await naslouchaNa(ridic.pid)}`;
+  closeSync(zaznam);
+  const zavrit = () => {
+    ridic.kill();
+    x.zavrit();
+  };
   async function prikaz(metoda, cesta, telo, limit = kLimitPrikazu) {
     const nazev = `WebKitWebDriver: ${metoda} ${cesta}`;
-    let odpoved;
+    const preruseni = new AbortController();
+    const casovac = setTimeout(() => preruseni.abort(), limit);
     try {
-      odpoved = await fetch(zaklad + cesta, {
-        method: metoda,
-        headers: { "content-type": "application/json" },
-        body: telo ? JSON.stringify(telo) : undefined,
-        signal: AbortSignal.timeout(limit),
-      });
-    } catch (chyba) {
-      throw new Error(
-        chyba.name === "TimeoutError" ? `${nazev} did not answer in ${limit / 1000} s` : `${nazev}: ${chyba.message}`,
+      const odpoved = await sLimitem(
+        fetch(zaklad + cesta, {
+          method: metoda,
+          headers: { "content-type": "application/json" },
+          body: telo ? JSON.stringify(telo) : undefined,
+          signal: preruseni.signal,
+        }),
+        "WebKitWebDriver",
+        `${metoda} ${cesta}`,
+        limit,
       );
+      const { value } = await sLimitem(odpoved.json(), "WebKitWebDriver", `${metoda} ${cesta}: the answer`, limit);
+      if (value && value.error) throw new Error(`${nazev}: ${value.error}: ${String(value.message).slice(0, 300)}`);
+      return value;
+    } catch (chyba) {
+      throw chyba.message.startsWith("WebKitWebDriver") ? chyba : new Error(`${nazev}: ${chyba.message}`);
+    } finally {
+      clearTimeout(casovac);
     }
-    const { value } = await sLimitem(odpoved.json(), "WebKitWebDriver", `${metoda} ${cesta}: the answer`, limit);
-    if (value && value.error) throw new Error(`${nazev}: ${value.error}: ${String(value.message).slice(0, 300)}`);
-    return value;
   }
-  await prikaz("GET", "/status");
+  let zaklad;
+  try {
+    zaklad = `http://127.0.0.1:${await naslouchaNa(ridic.pid)}`;
+    await prikaz("GET", "/status");
+  } catch (chyba) {
+    zavrit();
+    throw chyba;
+  }
   return {
     nazev: "WebKitGTK",
     async verze() {
@@ -365,10 +387,7 @@ async function webkit() {
         },
       };
     },
-    async zavrit() {
-      ridic.kill();
-      x.zavrit();
-    },
+    zavrit,
   };
 }
 
