@@ -67,7 +67,10 @@ foreach(prohlizec chromium firefox webkit)
         PROSTREDI PROHLIZECE=${prohlizec} POTREBUJE web)
 endforeach()
 
+# It installs the package and takes it off again, which runs dpkg's
+# triggers under whatever else runs: alone.
 etapa(balik package PRIKAZ ${koren}/tools/balik.sh)
+set_tests_properties(balik PROPERTIES RUN_SERIAL TRUE)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzz target (built with them) for a while.

@@ -250,7 +250,7 @@ async function webkit() {
           body: telo ? JSON.stringify(telo) : undefined,
           signal: preruseni.signal,
         }),
-        "WebKitWebDriver",
+        "WebKitWebDriver (its log: build/web/webkit.log)",
         `${metoda} ${cesta}`,
         limit,
       );
