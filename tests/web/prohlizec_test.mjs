@@ -234,11 +234,13 @@ for (const nazev of enginy()) {
         }
         await s.vyhodnotit(() => document.getElementById("nova-hra").click());
         await dockat(s, ["(ENTER)"]);
+        // Memory asked for as the games held it, WebAssembly memories of
+        // 16 MiB, and plain buffers: what makes each engine collect them.
         const zivych = await s.vyhodnotit(async () => {
           const zive = () => window.hry.filter((h) => h.deref()).length;
           for (let kolo = 0; kolo < 200 && zive() > 2; kolo++) {
             let smeti = [];
-            for (let i = 0; i < 16; i++) smeti.push(new Uint8Array(16 << 20).fill(1));
+            for (let i = 0; i < 8; i++) smeti.push(new WebAssembly.Memory({ initial: 256 }), new Uint8Array(16 << 20).fill(1));
             smeti = null;
             await new Promise((dal) => setTimeout(dal, 20));
           }

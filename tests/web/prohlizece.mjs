@@ -258,7 +258,10 @@ async function webkit() {
       if (value && value.error) throw new Error(`${nazev}: ${value.error}: ${String(value.message).slice(0, 300)}`);
       return value;
     } catch (chyba) {
-      throw chyba.message.startsWith("WebKitWebDriver") ? chyba : new Error(`${nazev}: ${chyba.message}`);
+      // What the driver and its browsers said last, for a call that failed.
+      const zaznam = readFileSync(join(web, "webkit.log"), "utf8").split("\n").slice(-15).join("\n  ");
+      const zprava = chyba.message.startsWith("WebKitWebDriver") ? chyba.message : `${nazev}: ${chyba.message}`;
+      throw new Error(`${zprava}\n  webkit.log:\n  ${zaznam}`);
     } finally {
       clearTimeout(casovac);
     }
